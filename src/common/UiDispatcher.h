@@ -1,0 +1,24 @@
+#pragma once
+// Runs a function on the main (user interface) thread's event loop at normal priority and lets the
+// caller await its result; the caller resumes in its own context afterwards.
+
+#include "DispatchedCall.h"
+
+#include <QCoro/QCoroTask>
+
+namespace Wavoret::Common {
+
+class UiDispatcher {
+public:
+    template<typename F, typename R = std::invoke_result_t<F>>
+    static QCoro::Task<R> Run(F fn)
+    {
+        if constexpr (std::is_void_v<R>) {
+            co_await DispatchedCall<void>(ResumeContext::MainLoop(), std::move(fn));
+        } else {
+            co_return co_await DispatchedCall<R>(ResumeContext::MainLoop(), std::move(fn));
+        }
+    }
+};
+
+} // namespace Wavoret::Common
