@@ -1,0 +1,15 @@
+#pragma once
+// The one door through which the stream engine's helpers write to the log, so that they do not
+// depend on how the log is opened and kept.
+
+#include <QString>
+
+namespace Wavoret::Engine {
+
+class EngineLog {
+public:
+    // shortText: "Component: Operation() : word"; fullText: the details (a failure's message).
+    static void Add(const QString &shortText, const QString &fullText = {});
+};
+
+} // namespace Wavoret::Engine
