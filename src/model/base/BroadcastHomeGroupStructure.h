@@ -1,0 +1,17 @@
+#pragma once
+// One group of a grouped list layout: its title, the entry shown as its header and its entries.
+
+#include "model/Record.h"
+#include "model/base/BroadcastBaseItem.h"
+
+namespace Wavoret::Types::Base {
+
+class BroadcastHomeGroupStructure : public Wavoret::Model::Record {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastHomeGroupStructure, Wavoret::Model::Record, "Wavoret.Types.Base",
+        member(QString, Title, {}),
+        member(std::shared_ptr<BroadcastBaseItem>, HeaderItem, {}),
+        member(Model::RecordList<BroadcastBaseItem>, Items, {}))
+};
+
+} // namespace Wavoret::Types::Base

@@ -1,0 +1,13 @@
+#pragma once
+// A category of the podcast directory.
+
+#include "model/base/BroadcastLabelItem.h"
+
+namespace Wavoret::Types::Podcast::Podcast {
+
+class BroadcastPodcastCategoryItem : public Base::BroadcastLabelItem {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastPodcastCategoryItem, Base::BroadcastLabelItem, "Wavoret.Types.Podcast.Podcast")
+};
+
+} // namespace Wavoret::Types::Podcast::Podcast
