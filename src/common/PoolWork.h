@@ -1,6 +1,9 @@
 #pragma once
 // Work on the thread pool: awaited (Run), or started for nobody to await (Start, StartTask), in
 // which case a failure goes to a reporter instead of being lost.
+//
+// g++ 12 destroys a temporary inside a co_await expression twice: name a capturing closure before
+// awaiting it (auto work = [s] {...}; co_await PoolWork::Run(std::move(work));).
 
 #include "DispatchedCall.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a function on the main (user interface) thread's event loop at normal priority and lets the
-// caller await its result; the caller resumes in its own context afterwards.
+// caller await its result; the caller resumes in its own context afterwards. As with PoolWork::Run,
+// name a capturing closure before awaiting it (g++ 12 destroys temporaries in co_await twice).
 
 #include "DispatchedCall.h"
 

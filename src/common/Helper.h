@@ -1,0 +1,18 @@
+#pragma once
+// Small text helpers shared by the requests, the recorder and the views.
+
+#include <QString>
+
+namespace Wavoret::Common {
+
+class Helper {
+public:
+    // Empty text when the layout setting is "List", otherwise "normal".
+    static QString GetTilemodeStatus();
+    // Standard base64 of the text's UTF-8 bytes.
+    static QString ConvertFromTextToBase64(const QString &inputText);
+    // "" for 0, "1 " + wordForSingle for 1, else the count, a blank and wordForMultiple.
+    static QString GetFormatedWordsForTime(int timeCount, const QString &wordForSingle, const QString &wordForMultiple);
+};
+
+} // namespace Wavoret::Common

@@ -1,0 +1,62 @@
+#include "LogSecrets.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
+namespace Wavoret::Common::Logs {
+
+namespace {
+
+// A session id is added per session; a few dozen cover every value that can still be in use.
+constexpr std::size_t MAX_SECRETS = 64;
+
+std::mutex secretsMutex;
+std::deque<QString> secrets;
+// Every form of every secret, longest first, so that a secret holding another one is masked whole.
+QStringList forms;
+
+QString JsonEscaped(const QString &text)
+{
+    QString out = text;
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'/', QStringLiteral("\\/"));
+    return out;
+}
+
+} // namespace
+
+void LogSecrets::Protect(const QString &secret)
+{
+    if (secret.isEmpty()) {
+        return;
+    }
+    std::lock_guard lk(secretsMutex);
+    if (!secrets.empty() && secrets.back() == secret) {
+        return;  // the key is registered on every signed request
+    }
+    secrets.erase(std::remove(secrets.begin(), secrets.end(), secret), secrets.end());
+    secrets.push_back(secret);
+    if (secrets.size() > MAX_SECRETS) {
+        secrets.pop_front();
+    }
+    forms.clear();
+    for (const QString &s : secrets) {
+        forms << s << QString::fromUtf8(QUrl::toPercentEncoding(s)) << JsonEscaped(s);
+    }
+    forms.removeDuplicates();
+    std::sort(forms.begin(), forms.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+}
+
+QString LogSecrets::Mask(QString text)
+{
+    std::lock_guard lk(secretsMutex);
+    for (const QString &form : std::as_const(forms)) {
+        text.replace(form, QLatin1String(MASK));
+    }
+    return text;
+}
+
+} // namespace Wavoret::Common::Logs
