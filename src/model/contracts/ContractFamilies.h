@@ -8,5 +8,8 @@ namespace Wavoret::Contracts {
 void AddDirectoryContracts(std::vector<ContractEntry> &table);
 void AddPackageContracts(std::vector<ContractEntry> &table);
 void AddValueContracts(std::vector<ContractEntry> &table);
+void AddStationContracts(std::vector<ContractEntry> &table);
+void AddEventContracts(std::vector<ContractEntry> &table);
+void AddSessionContracts(std::vector<ContractEntry> &table);
 
 } // namespace Wavoret::Contracts

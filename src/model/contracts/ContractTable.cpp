@@ -12,6 +12,9 @@ const std::vector<ContractEntry> &AllContracts()
         AddDirectoryContracts(contracts);
         AddPackageContracts(contracts);
         AddValueContracts(contracts);
+        AddStationContracts(contracts);
+        AddEventContracts(contracts);
+        AddSessionContracts(contracts);
         return contracts;
     }();
     return table;
