@@ -10,7 +10,7 @@
 namespace {
 constexpr qint64 CLOCK_SKEW_S = 15 * 60;
 const QByteArray SIGNATURE_PREFIX = "QRX WEB0001:";
-const QRegularExpression ZULU_TIME("^\\d{4}-\\d\\d-\\d\\d (0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d\\.\\d{3}Z$");
+const QRegularExpression ZULU_TIME("^\\d{4}-\\d\\d-\\d\\d ([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d\\.\\d{3}Z$");
 }  // namespace
 
 ServiceApi::ServiceApi(Fixtures &f, SessionStore &s, RequestLog &l, FaultPlan &p, TrackAnnouncer &t, IcyServer &i,
