@@ -1,0 +1,43 @@
+#pragma once
+// A loopback HTTP server for the transfer tests: serves one file slowly enough for a test to act
+// mid-transfer, with or without ranges, and keeps the Range headers it was sent.
+// "/file" is the file, "/to-file" redirects to it, "/to-local-file" redirects to a local file, all else 404.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace Wavoret::Testing {
+
+class PacedFileServer : public QObject {
+    Q_OBJECT
+
+public:
+    // With tls, over https.
+    explicit PacedFileServer(QByteArray body, const std::optional<QSslConfiguration> &tls = std::nullopt);
+
+    QUrl Url(const QString &path) const;
+    // A new body gets a new ETag.
+    void SetBody(QByteArray body);
+    const QByteArray &Body() const { return body; }
+    // Off: every answer is 200 with the whole file, whatever the request asked.
+    bool honoursRanges = true;
+    QList<QByteArray> rangesSeen;
+
+private:
+    void Serve(class QTcpSocket *socket, const QByteArray &head);
+    QByteArray ETag() const;
+
+    QByteArray body;
+    // Before the server: its sockets drop their entries as they go.
+    QHash<QObject *, QByteArray> heads;
+    std::unique_ptr<QTcpServer> server;
+};
+
+} // namespace Wavoret::Testing
