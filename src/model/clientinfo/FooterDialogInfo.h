@@ -1,0 +1,14 @@
+#pragma once
+// The footer dialog of the main page.
+
+#include "model/clientinfo/description/DialogDescription.h"
+
+namespace Wavoret::Types::ClientInfo {
+
+class FooterDialogInfo : public Wavoret::Model::Record {
+    Q_OBJECT
+    WAVORET_RECORD(FooterDialogInfo, Wavoret::Model::Record, "Wavoret.Types.ClientInfo",
+        notifying(std::shared_ptr<DialogDescriptionObject::DialogDescription>, DialogDescription, {}))
+};
+
+} // namespace Wavoret::Types::ClientInfo

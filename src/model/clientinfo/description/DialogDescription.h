@@ -1,0 +1,18 @@
+#pragma once
+// How the service describes one dialog: its content, its placement and its height in a page.
+
+#include "model/clientinfo/description/DescriptionCustom.h"
+#include "model/clientinfo/description/DescriptionGeneral.h"
+#include "model/clientinfo/description/DescriptionInAppPage.h"
+
+namespace Wavoret::Types::ClientInfo::DialogDescriptionObject {
+
+class DialogDescription : public Wavoret::Model::Record {
+    Q_OBJECT
+    WAVORET_RECORD(DialogDescription, Wavoret::Model::Record, "Wavoret.Types.ClientInfo.DialogDescriptionObject",
+        member(std::shared_ptr<DescriptionCustom>, Custom, {}),
+        member(std::shared_ptr<DescriptionGeneral>, General, {}),
+        member(std::shared_ptr<DescriptionInAppPage>, InAppPage, {}))
+};
+
+} // namespace Wavoret::Types::ClientInfo::DialogDescriptionObject

@@ -1,0 +1,21 @@
+#pragma once
+// An episode with its podcast in a mixed list (dashboard, favourites, global search).
+
+#include "model/base/BroadcastBaseItem.h"
+#include "model/episode/BroadcastPodcastEpisode.h"
+#include "model/podcast/BroadcastPodcastPodcast.h"
+
+namespace Wavoret::Types::Podcast::Episode {
+
+class BroadcastPodcastEpisodeListItem : public Base::BroadcastBaseItem {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastPodcastEpisodeListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Episode",
+        member(std::shared_ptr<BroadcastPodcastEpisode>, episode, {}),
+        member(bool, isDragSource, false),
+        member(int, isSubscribed, 0),
+        member(std::shared_ptr<Podcast::BroadcastPodcastPodcast>, podcast, {}),
+        presence(IsEpisodeExist, episode),
+        presence(IsPodcastExist, podcast))
+};
+
+} // namespace Wavoret::Types::Podcast::Episode

@@ -1,0 +1,16 @@
+#pragma once
+// The end event of one song and the begin event of the next, paired by the revision of their message.
+
+#include "model/events/XmppTrackBeginEvent.h"
+#include "model/events/XmppTrackEndEvent.h"
+
+namespace Wavoret::Types::Xmpp {
+
+class XmppBeginEndEventsPool : public Wavoret::Model::Record {
+    Q_OBJECT
+    WAVORET_RECORD(XmppBeginEndEventsPool, Wavoret::Model::Record, "Wavoret.Types.Xmpp",
+        member(std::shared_ptr<XmppTrackBeginEvent>, beginEvent, {}),
+        member(std::shared_ptr<XmppTrackEndEvent>, endEvent, {}))
+};
+
+} // namespace Wavoret::Types::Xmpp

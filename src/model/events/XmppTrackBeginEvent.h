@@ -1,0 +1,15 @@
+#pragma once
+// Where a song of a station begins, as the service announces it.
+
+#include "model/events/XmppEndBeginBase.h"
+#include "model/events/XmppPosition.h"
+
+namespace Wavoret::Types::Xmpp {
+
+class XmppTrackBeginEvent : public XmppEndBeginBase {
+    Q_OBJECT
+    WAVORET_RECORD(XmppTrackBeginEvent, XmppEndBeginBase, "Wavoret.Types.Xmpp",
+        member(std::shared_ptr<XmppPosition>, positionBegin, {}))
+};
+
+} // namespace Wavoret::Types::Xmpp

@@ -1,0 +1,15 @@
+#pragma once
+// The entry of a local file in the recordings lists and in the global search's local results.
+
+#include "model/base/BroadcastBaseItem.h"
+#include "model/local/BroadcastLocalFile.h"
+
+namespace Wavoret::Types::Local {
+
+class BroadcastLocalListItem : public Base::BroadcastBaseItem {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastLocalListItem, Base::BroadcastBaseItem, "Wavoret.Types.Local",
+        member(std::shared_ptr<BroadcastLocalFile>, file, std::make_shared<BroadcastLocalFile>()))
+};
+
+} // namespace Wavoret::Types::Local

@@ -1,0 +1,15 @@
+#pragma once
+// An artist with the social-media links that the news panel shows.
+
+#include "model/media/MediaArtist.h"
+#include "model/staticinfo/WebContent.h"
+
+namespace Wavoret::Types::Media {
+
+class MediaArtistExtended : public MediaArtist {
+    Q_OBJECT
+    WAVORET_RECORD(MediaArtistExtended, MediaArtist, "Wavoret.Types.Media",
+        member(std::shared_ptr<StaticInfo::WebContent>, webContent, {}))
+};
+
+} // namespace Wavoret::Types::Media

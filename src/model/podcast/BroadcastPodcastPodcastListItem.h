@@ -1,0 +1,21 @@
+#pragma once
+// A podcast's entry in a directory list, with its latest episode.
+
+#include "model/base/BroadcastBaseItem.h"
+#include "model/episode/BroadcastPodcastEpisode.h"
+#include "model/podcast/BroadcastPodcastPodcast.h"
+
+namespace Wavoret::Types::Podcast::Podcast {
+
+class BroadcastPodcastPodcastListItem : public Base::BroadcastBaseItem {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastPodcastPodcastListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Podcast",
+        member(bool, isDragSource, false),
+        member(int, isSubscribed, 0),
+        member(std::shared_ptr<Episode::BroadcastPodcastEpisode>, latestEpisode, {}),
+        member(std::shared_ptr<BroadcastPodcastPodcast>, podcast, {}),
+        presence(IsLatestEpisodeExist, latestEpisode),
+        presence(IsPodcastExist, podcast))
+};
+
+} // namespace Wavoret::Types::Podcast::Podcast

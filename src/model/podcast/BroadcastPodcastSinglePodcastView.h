@@ -1,0 +1,16 @@
+#pragma once
+// The single-podcast answer.
+
+#include "model/base/BroadcastSingleView.h"
+#include "model/podcast/BroadcastPodcastSinglePodcastViewData.h"
+
+namespace Wavoret::Types::Podcast::Podcast {
+
+class BroadcastPodcastSinglePodcastView : public Base::BroadcastSingleView {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastPodcastSinglePodcastView, Base::BroadcastSingleView, "Wavoret.Types.Podcast.Podcast",
+        member(std::shared_ptr<BroadcastPodcastSinglePodcastViewData>, data, {}),
+        presence(IsDataPresent, data))
+};
+
+} // namespace Wavoret::Types::Podcast::Podcast

@@ -1,0 +1,21 @@
+#pragma once
+// The data of the single-podcast answer: the podcast and its latest episode.
+
+#include "model/base/BroadcastSingleViewData.h"
+#include "model/episode/BroadcastPodcastEpisode.h"
+#include "model/podcast/BroadcastPodcastPodcast.h"
+
+namespace Wavoret::Types::Podcast::Podcast {
+
+class BroadcastPodcastSinglePodcastViewData : public Base::BroadcastSingleViewData {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastPodcastSinglePodcastViewData, Base::BroadcastSingleViewData,
+        "Wavoret.Types.Podcast.Podcast",
+        member(int, isSubscribed, 0),
+        member(std::shared_ptr<Episode::BroadcastPodcastEpisode>, latestEpisode, {}),
+        member(std::shared_ptr<BroadcastPodcastPodcast>, podcast, {}),
+        presence(IsPodcastPartPresent, podcast),
+        presence(IsLatestEpisodePartPresent, latestEpisode))
+};
+
+} // namespace Wavoret::Types::Podcast::Podcast

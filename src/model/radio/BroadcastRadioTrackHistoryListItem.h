@@ -1,0 +1,17 @@
+#pragma once
+// One played song in a station's track history.
+
+#include "model/base/BroadcastBaseItem.h"
+#include "model/media/MediaTrackTags.h"
+
+namespace Wavoret::Types::Radio {
+
+class BroadcastRadioTrackHistoryListItem : public Base::BroadcastBaseItem {
+    Q_OBJECT
+    WAVORET_RECORD(BroadcastRadioTrackHistoryListItem, Base::BroadcastBaseItem, "Wavoret.Types.Radio",
+        member(QString, time, {}),
+        member(std::shared_ptr<Media::MediaTrackTags>, track, {}),
+        member(QString, trackOccurrenceUID, {}))
+};
+
+} // namespace Wavoret::Types::Radio

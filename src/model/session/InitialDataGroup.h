@@ -1,0 +1,19 @@
+#pragma once
+// The three start-up answers held together.
+
+#include "model/session/DiscoveredServersModel.h"
+#include "model/session/GeoDataModel.h"
+#include "model/session/SessionDataModel.h"
+
+namespace Wavoret::Types::Session {
+
+class InitialDataGroup : public Wavoret::Model::Record {
+    Q_OBJECT
+    WAVORET_RECORD(InitialDataGroup, Wavoret::Model::Record, "Wavoret.Types.Session",
+        member(bool, isReal, true),
+        member(std::shared_ptr<GeoDataModel>, GeoData, {}),
+        member(std::shared_ptr<DiscoveredServersModel>, DiscoveredServers, {}),
+        member(std::shared_ptr<SessionDataModel>, SessionData, {}))
+};
+
+} // namespace Wavoret::Types::Session
