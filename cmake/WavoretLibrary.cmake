@@ -17,5 +17,7 @@ function(wavoret_library name subdir)
   file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${subdir}" "${stage}/${subdir}" SYMBOLIC)
   target_include_directories(${name} PUBLIC "${stage}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  # Static libraries are never interposed: let the compiler inline across their own functions.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   wavoret_warnings(${name})
 endfunction()

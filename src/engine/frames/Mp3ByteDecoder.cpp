@@ -1,6 +1,7 @@
 #include "Mp3ByteDecoder.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Wavoret::Common::ShoutCast {
 
@@ -12,6 +13,28 @@ constexpr int BitrateIndex(const std::uint8_t *h) { return (h[2] >> 4) & 0x0F; }
 constexpr int SampleRateIndex(const std::uint8_t *h) { return (h[2] >> 2) & 0x03; }
 constexpr int Padding(const std::uint8_t *h) { return (h[2] >> 1) & 0x01; }
 constexpr int ChannelMode(const std::uint8_t *h) { return (h[3] >> 6) & 0x03; }
+
+// The hot path of the pre-parse: a free function the compiler can inline into the scan.
+constexpr bool ValidHeader(const std::uint8_t *h)
+{
+    return h[0] == 0xFF && (h[1] & 0xE0) == 0xE0 && Version(h) != 1 && Layer(h) != 0 && BitrateIndex(h) != 15
+        && SampleRateIndex(h) != 3 && BitrateIndex(h) != 0;
+}
+
+constexpr int FrameType(const std::uint8_t *h)
+{
+    return ChannelMode(h) * 64 + SampleRateIndex(h) * 16 + ((h[1] >> 1) & 0x0F);
+}
+
+// The first position from `from` on that holds 0xFF and leaves room for a header, or `size`.
+qint64 NextSync(const std::uint8_t *data, qint64 from, qint64 size)
+{
+    if (from + 4 > size) {
+        return size;
+    }
+    const void *hit = std::memchr(data + from, 0xFF, static_cast<size_t>(size - 3 - from));
+    return hit == nullptr ? size : static_cast<const std::uint8_t *>(hit) - data;
+}
 
 constexpr int LAYER_III = 1;
 constexpr int LAYER_II = 2;
@@ -50,13 +73,12 @@ std::int32_t Mp3ByteDecoder::SampleRate() const
 
 bool Mp3ByteDecoder::IsValidFrame(const std::uint8_t *pFrame) const
 {
-    return pFrame[0] == 0xFF && (pFrame[1] & 0xE0) == 0xE0 && Version(pFrame) != 1 && Layer(pFrame) != 0
-        && BitrateIndex(pFrame) != 15 && SampleRateIndex(pFrame) != 3 && BitrateIndex(pFrame) != 0;
+    return ValidHeader(pFrame);
 }
 
 int Mp3ByteDecoder::GetFrameTypeComboIdx(const std::uint8_t *pFrame) const
 {
-    return ChannelMode(pFrame) * 64 + SampleRateIndex(pFrame) * 16 + ((pFrame[1] >> 1) & 0x0F);
+    return FrameType(pFrame);
 }
 
 const std::uint8_t *Mp3ByteDecoder::At(qint64 index) const
@@ -85,9 +107,11 @@ void Mp3ByteDecoder::AddFilePiece(const QByteArray &pData, qint64 ulDataLength)
 void Mp3ByteDecoder::PreparseStream()
 {
     std::array<int, 256> counts{};
-    for (qint64 i = 0; i + 4 <= bufferSize; ++i) {
-        if (IsValidFrame(At(i))) {
-            ++counts[GetFrameTypeComboIdx(At(i))];
+    const std::uint8_t *data = At(0);
+    // Every position is probed, but only one that holds 0xFF can start a header: jump between them.
+    for (qint64 i = NextSync(data, 0, bufferSize); i + 4 <= bufferSize; i = NextSync(data, i + 1, bufferSize)) {
+        if (ValidHeader(data + i)) {
+            ++counts[FrameType(data + i)];
         }
     }
     int best = 0;
@@ -109,15 +133,16 @@ bool Mp3ByteDecoder::FindNextFrameInBuffer()
         const qint64 tagSize = qint64(h[6]) * (1 << 21) + qint64(h[7]) * (1 << 14) + qint64(h[8]) * (1 << 7) + h[9];
         idexFrameStart = tagSize + 10;
     }
-    while (idexFrameStart + 4 <= bufferSize) {
-        const std::uint8_t *candidate = At(idexFrameStart);
-        if (IsValidFrame(candidate)) {
-            if (GetFrameTypeComboIdx(candidate) == mostFrequentFrameType) {
+    const std::uint8_t *data = At(0);
+    for (idexFrameStart = NextSync(data, idexFrameStart, bufferSize); idexFrameStart + 4 <= bufferSize;
+         idexFrameStart = NextSync(data, idexFrameStart + 1, bufferSize)) {
+        const std::uint8_t *candidate = data + idexFrameStart;
+        if (ValidHeader(candidate)) {
+            if (FrameType(candidate) == mostFrequentFrameType) {
                 return true;
             }
             ++countMismatchingValidFrames;
         }
-        ++idexFrameStart;
     }
     return false;
 }
