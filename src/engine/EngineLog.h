@@ -10,6 +10,8 @@ class EngineLog {
 public:
     // shortText: "Component: Operation() : word"; fullText: the details (a failure's message).
     static void Add(const QString &shortText, const QString &fullText = {});
+    // Inside a catch block: the exception being handled, its message as the full text.
+    static void AddCurrentException(const QString &shortText);
 };
 
 } // namespace Wavoret::Engine

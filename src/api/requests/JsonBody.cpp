@@ -1,0 +1,31 @@
+#include "JsonBody.h"
+
+#include "common/JsonHelper.h"
+
+namespace Wavoret::Api::Requests {
+
+JsonBody &JsonBody::Text(const QString &name, const QString &value)
+{
+    return Member(name, QLatin1Char('"') + Common::JsonHelper::EscapeSpecialSymbols(value) + QLatin1Char('"'));
+}
+
+JsonBody &JsonBody::Number(const QString &name, qint64 value)
+{
+    return Member(name, QString::number(value));
+}
+
+JsonBody &JsonBody::Object(const QString &name, const JsonBody &value)
+{
+    return Member(name, value.ToString());
+}
+
+JsonBody &JsonBody::Member(const QString &name, const QString &valueText)
+{
+    if (!members.isEmpty()) {
+        members += QLatin1Char(',');
+    }
+    members += QLatin1Char('"') + name + QStringLiteral("\":") + valueText;
+    return *this;
+}
+
+} // namespace Wavoret::Api::Requests

@@ -1,0 +1,19 @@
+#pragma once
+// The files a recording holds open: the ring, the cut song being written, the current continuous
+// file and the slice written for silence measurement. Empty until the recorder opens them.
+
+#include <QFile>
+
+#include <memory>
+
+namespace Wavoret::Controller::Stream::Streaming {
+
+struct StreamObjects {
+    // One file serves both for random access and as the byte stream over it.
+    std::unique_ptr<QFile> idlingStream;
+    std::unique_ptr<QFile> realignmentStream;
+    std::unique_ptr<QFile> continueStream;
+    std::unique_ptr<QFile> silenceStream;
+};
+
+} // namespace Wavoret::Controller::Stream::Streaming

@@ -1,0 +1,226 @@
+#include "ConnectorModule.h"
+
+#include "common/PoolWork.h"
+#include "engine/EngineLog.h"
+
+
+namespace Wavoret::Controller::Stream {
+
+using Common::ConnectorState;
+
+namespace {
+
+const QString ACCEPTED = QStringLiteral("200");
+const QString REDIRECTED = QStringLiteral("30X");
+
+QCoro::Task<> ReportFailedMirror(std::shared_ptr<IStreamReports> reports, QString server, QString session,
+                                 QString stream, QString mirror)
+{
+    const QString noError;
+    co_await reports->ConnectionFailed(server, session, stream, mirror, noError);
+}
+
+// A redirect must lead to a plain station address: anything else cannot be spoken to.
+bool IsHttpAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("http") && !url.host().isEmpty();
+}
+
+} // namespace
+
+ConnectorModule::ConnectorModule(QString sessionId, QString wavoretServer, QString streamId,
+                                 std::shared_ptr<IStreamReports> streamRequests)
+    : streamRequests(std::move(streamRequests))
+    , sessionId(std::move(sessionId))
+    , wavoretServer(std::move(wavoretServer))
+    , streamId(std::move(streamId))
+{
+}
+
+QCoro::Task<std::shared_ptr<Types::Requests::StreamMirrors>> ConnectorModule::GetStreamMirrors(QString sessionId,
+                                                                                               QString wavoretServer,
+                                                                                               QString streamId)
+{
+    co_return co_await streamRequests->GetStreamMirrors(sessionId, wavoretServer, streamId);
+}
+
+QCoro::Task<std::optional<ConnectionResult>> ConnectorModule::Connect()
+{
+    auto guard = co_await connectionSemaphoreSlimObject.Lock();
+    status = ConnectorState::CONNECTING;
+    try {
+        const auto mirrors = co_await GetStreamMirrors(sessionId, wavoretServer, streamId);
+        if (!mirrors || !mirrors->mirrors() || mirrors->mirrors()->isEmpty()) {
+            status = ConnectorState::NOTCONNECTED;
+            co_return std::nullopt;
+        }
+        const QList<QString> addresses = *mirrors->mirrors();
+        for (const QString &address : addresses) {
+            if (terminated) {
+                break;
+            }
+            auto answer = co_await TestMirrorConnection(address);
+            if (answer && answer->at(0) == REDIRECTED) {
+                const QString target = answer->at(1);
+                auto second = co_await TestMirrorConnection(target);
+                if (!second || second->at(0) != ACCEPTED) {
+                    continue;
+                }
+                answer = std::move(second);
+            }
+            if (!answer || answer->at(0) != ACCEPTED) {
+                auto report = [reports = streamRequests, server = wavoretServer, session = sessionId,
+                               stream = streamId, address] {
+                    return ReportFailedMirror(reports, server, session, stream, address);
+                };
+                Common::PoolWork::StartTask(QStringLiteral("ConnectorModule : ConnectionFailed"), std::move(report));
+                continue;
+            }
+            (*answer)[1] = address;
+            (*answer)[3] = mirrors->name();
+            status = ConnectorState::CONNECTED;
+            co_return answer;
+        }
+    } catch (...) {
+        Engine::EngineLog::AddCurrentException(QStringLiteral("ConnectorModule : Connect : EXCEPTION "));
+    }
+    status = ConnectorState::NOTCONNECTED;
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<ConnectionResult>> ConnectorModule::TestMirrorConnection(QString mirrorUrl)
+{
+    DisposeStreamingObjects();
+    try {
+        const QUrl uri(mirrorUrl, QUrl::StrictMode);
+        const quint16 port = PortOf(uri);
+        if (!uri.isValid() || uri.isRelative() || uri.host().isEmpty() || port == 0) {
+            co_return std::nullopt;
+        }
+        streamSocket = StationSocket::Create();
+        const auto socket = streamSocket;
+        const QString host = uri.host();
+        if (!co_await socket->Connect(host, port, CONNECT_LIMIT)) {
+            co_return std::nullopt;
+        }
+        const QString header = co_await GetIcyHeader(uri);
+        co_return ParseIcyHeader(header);
+    } catch (...) {
+        Engine::EngineLog::AddCurrentException(QStringLiteral("ConnectorModule : TestMirrorConnection : EXCEPTION "));
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<QString> ConnectorModule::GetIcyHeader(QUrl uri)
+{
+    const auto deadline = std::chrono::steady_clock::now() + HEADER_LIMIT;
+    const auto socket = streamSocket;
+    if (!socket || !socket->Write(BuildIcyRequest(uri))) {
+        co_return QString();
+    }
+    static const QString end = QStringLiteral("\r\n\r\n");
+    QString text;
+    for (int count = 0; count < MAX_HEADER_BYTES; ++count) {
+        const std::optional<char> byte = co_await socket->ReadByte(deadline);
+        if (!byte) {
+            co_return QString();
+        }
+        // Each byte decoded on its own: anything beyond ASCII becomes one replacement character.
+        const auto value = static_cast<unsigned char>(*byte);
+        text.append(value < 0x80 ? QChar(value) : QChar(QChar::ReplacementCharacter));
+        if (text.endsWith(end)) {
+            co_return text;
+        }
+    }
+    co_return QString();
+}
+
+ConnectionResult ConnectorModule::ParseIcyHeader(const QString &icyHeader) const
+{
+    ConnectionResult result;
+    if (icyHeader.isEmpty()) {
+        return result;
+    }
+    if (icyHeader.contains(QStringLiteral("200 "))) {
+        const quint32 metaint = icyAnalyzer.GetIcyMetaint(icyHeader);
+        if (metaint >= MIN_METAINT && metaint <= MAX_METAINT) {
+            result[0] = ACCEPTED;
+            result[2] = icyHeader;
+        }
+        return result;
+    }
+    const bool redirect = icyHeader.contains(QStringLiteral("Location:"))
+        && (icyHeader.contains(QStringLiteral("302 ")) || icyHeader.contains(QStringLiteral("301 ")));
+    if (!redirect) {
+        return result;
+    }
+    const QStringList afterLocation = icyHeader.split(QStringLiteral("Location:"), Qt::SkipEmptyParts);
+    if (afterLocation.size() < 2) {
+        return result;
+    }
+    QString target = afterLocation.at(1);
+    if (target.contains(QStringLiteral("link="))) {
+        target = icyHeader.mid(icyHeader.indexOf(QStringLiteral("link=")) + 5);
+    }
+    const QStringList lines = target.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    target = lines.isEmpty() ? QString() : lines.first();
+    target.remove(QLatin1Char(' '));
+    if (IsHttpAddress(target)) {
+        result[0] = REDIRECTED;
+        result[1] = target;
+    }
+    return result;
+}
+
+QCoro::Task<> ConnectorModule::Disconnect()
+{
+    if (status == ConnectorState::CONNECTING) {
+        terminated = true;
+    }
+    co_await Destroy();
+}
+
+QCoro::Task<> ConnectorModule::Destroy()
+{
+    auto guard = co_await connectionSemaphoreSlimObject.Lock();
+    status = ConnectorState::DISCONNECTING;
+    DisposeStreamingObjects();
+    status = ConnectorState::DISCONNECTED;
+}
+
+void ConnectorModule::DisposeStreamingObjects()
+{
+    if (streamSocket) {
+        streamSocket->Close();
+        streamSocket.reset();
+    }
+}
+
+quint16 ConnectorModule::PortOf(const QUrl &uri)
+{
+    const int port = uri.port(uri.scheme() == QLatin1String("https") ? 443 : 80);
+    return port > 0 && port <= 0xFFFF ? static_cast<quint16>(port) : 0;
+}
+
+QByteArray ConnectorModule::BuildIcyRequest(const QUrl &uri)
+{
+    QString pathAndQuery = uri.path(QUrl::FullyEncoded);
+    if (uri.hasQuery()) {
+        pathAndQuery += QLatin1Char('?') + uri.query(QUrl::FullyEncoded);
+    }
+    if (pathAndQuery.startsWith(QLatin1Char('/'))) {
+        pathAndQuery.remove(0, 1);
+    }
+    QString host = uri.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':'))) {
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    }
+    const QString request = QStringLiteral("GET /") + pathAndQuery + QStringLiteral(" HTTP/1.0\r\nHost: ") + host
+        + QLatin1Char(':') + QString::number(PortOf(uri))
+        + QStringLiteral("\r\nUser-Agent: WinampMPEG/5.50\r\nIcy-MetaData: 1\r\nAccept: */*\r\n"
+                         "Content-Type: charset=UTF-8\r\nConnection: close\r\n\r\n");
+    return request.toUtf8();
+}
+
+} // namespace Wavoret::Controller::Stream

@@ -1,0 +1,77 @@
+#pragma once
+// A station on loopback for the connection and reader tests: each path answers with scripted bytes,
+// and every request is kept as received. Also the stand-in for the service's stream reports.
+
+#include "engine/connection/IStreamReports.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <mutex>
+
+namespace Wavoret::Testing {
+
+struct StationAnswer {
+    QByteArray bytes;         // header and body, written at once
+    bool close = true;        // close after writing; otherwise stay open and silent
+};
+
+class FakeStation {
+public:
+    FakeStation();
+    QString Url(const QString &path) const;
+    void Answer(const QString &path, StationAnswer answer) { answers.insert(path, std::move(answer)); }
+    QList<QByteArray> Requests() const { return requests; }
+    QTcpSocket *LastListener() const { return lastListener; }
+
+    // "icy-metaint" packs of counting bytes (pack n starts with n), each followed by its metadata
+    // block: titles[n] when set (a StreamTitle block padded to 16 bytes), else an empty one.
+    static QByteArray Packs(int count, int metaint, const QHash<int, QByteArray> &titles = {});
+    static QByteArray TitleBlock(const QByteArray &title);
+
+private:
+    QTcpServer server;
+    QHash<QString, StationAnswer> answers;
+    QList<QByteArray> requests;
+    QPointer<QTcpSocket> lastListener;
+};
+
+// A port on which nothing listens.
+quint16 ClosedPort();
+
+struct ReportCall {
+    QString name;
+    QStringList args;
+};
+
+class FakeStreamReports : public Controller::Stream::IStreamReports {
+public:
+    QStringList mirrors;
+    QString stationName = QStringLiteral("Test FM");
+
+    QList<ReportCall> Calls(const QString &name) const;
+
+    QCoro::Task<std::shared_ptr<Types::Requests::StreamMirrors>> GetStreamMirrors(QString sessionId,
+                                                                                  QString wavoretServer,
+                                                                                  QString streamId) override;
+    QCoro::Task<QString> ConnectionSucceeded(QString wavoretServer, QString sessionId, QString streamId,
+                                             QString mirrorUrl, QString target, QString icyHeaders) override;
+    QCoro::Task<QString> ConnectionFailed(QString wavoretServer, QString sessionId, QString streamId,
+                                          QString mirrorUrl, QString errorConnection) override;
+    QCoro::Task<QString> ConnectionEnded(QString wavoretServer, QString sessionId, QString streamId,
+                                         QString mirrorUrl, QString reason) override;
+    QCoro::Task<QString> TagsChanged(QString wavoretServer, QString sessionId, QString streamId, QString tagstring,
+                                     QString characteristicSequence, QString sequenceOffset, QString bytecount,
+                                     QString timestamp) override;
+
+private:
+    void Record(const QString &name, const QStringList &args);
+    mutable std::mutex mutex;
+    QList<ReportCall> calls;
+};
+
+} // namespace Wavoret::Testing
