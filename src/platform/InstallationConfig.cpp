@@ -72,6 +72,16 @@ InstallationConfig InstallationConfig::LoadFile(const QString &path)
     if (config.discoveryServer.isEmpty()) {
         return fail(QStringLiteral("DiscoveryServer is missing"));
     }
+    const QString xmppPort = file.value(QStringLiteral("XmppPort")).toString().trimmed();
+    if (!xmppPort.isEmpty()) {
+        bool isNumber = false;
+        const uint port = xmppPort.toUInt(&isNumber);
+        if (!isNumber || port == 0 || port > 65535) {
+            return fail(QStringLiteral("XmppPort is not a port number"));
+        }
+        config.xmppPort = quint16(port);
+    }
+    config.eventSender = file.value(QStringLiteral("EventSender")).toString().trimmed();
     file.beginGroup(PACKAGE_GROUP);
     for (const QString &name : file.childKeys()) {
         config.packageValues.insert(name, file.value(name).toString());

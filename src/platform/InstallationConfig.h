@@ -29,6 +29,10 @@ public:
     const QString &SecurityKey() const { return securityKey; }
     const QString &AnonymousSecret() const { return anonymousSecret; }
     const QString &DiscoveryServer() const { return discoveryServer; }
+    // The server-event channel: the XMPP client port ("XmppPort", 5222 when absent) and the sender of
+    // the service's events besides the account's domain itself ("EventSender", empty when absent).
+    quint16 XmppPort() const { return xmppPort; }
+    const QString &EventSender() const { return eventSender; }
     // An entry of the [WavoretConfig] section; empty text when absent.
     QString PackageValue(const QString &name) const { return packageValues.value(name); }
 
@@ -37,6 +41,8 @@ private:
     QString securityKey;
     QString anonymousSecret;
     QString discoveryServer;
+    quint16 xmppPort = 5222;
+    QString eventSender;
     QHash<QString, QString> packageValues;
 };
 

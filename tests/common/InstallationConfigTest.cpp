@@ -31,6 +31,8 @@ TEST_F(InstallationConfigTest, AnUnusableFileIsAnErrorNamingTheKey)
          "AnonymousSecret"},
         {"secret not hex", key + "AnonymousSecret=" + QByteArray(64, 'g') + "\n" + host, "AnonymousSecret"},
         {"no discovery host", key + secret, "DiscoveryServer"},
+        {"xmpp port out of range", key + secret + host + "XmppPort=65536\n", "XmppPort"},
+        {"xmpp port not a number", key + secret + host + "XmppPort=52x\n", "XmppPort"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -41,6 +43,8 @@ TEST_F(InstallationConfigTest, AnUnusableFileIsAnErrorNamingTheKey)
             EXPECT_EQ(config.SecurityKey(), SIGNING_KEY);
             EXPECT_EQ(config.AnonymousSecret(), ANONYMOUS_SECRET);
             EXPECT_EQ(config.DiscoveryServer(), DISCOVERY_HOST);
+            EXPECT_EQ(config.XmppPort(), 5222);
+            EXPECT_TRUE(config.EventSender().isEmpty());
             continue;
         }
         EXPECT_FALSE(config.IsValid());
@@ -52,6 +56,16 @@ TEST_F(InstallationConfigTest, AnUnusableFileIsAnErrorNamingTheKey)
         }
     }
     EXPECT_FALSE(InstallationConfig::LoadFile(folder.filePath(QStringLiteral("absent.ini"))).IsValid());
+}
+
+TEST_F(InstallationConfigTest, EventChannelEntriesAreRead)
+{
+    const QString path = WriteFile(folder.filePath(QStringLiteral("events.ini")),
+                                   InstallationText() + "XmppPort=15222\nEventSender= Events@Example.net \n");
+    const InstallationConfig config = InstallationConfig::LoadFile(path);
+    ASSERT_TRUE(config.IsValid()) << config.Error().toStdString();
+    EXPECT_EQ(config.XmppPort(), 15222);
+    EXPECT_EQ(config.EventSender(), QStringLiteral("Events@Example.net"));
 }
 
 TEST_F(InstallationConfigTest, TheEnvironmentNamesTheFile)

@@ -1,0 +1,174 @@
+// The server-event channel against the stand-in's XMPP server: a session's account logs in and
+// receives its events, a rejected password is logged as such, and only the service is heard.
+
+#include "StandinControl.h"
+#include "StandinFixture.h"
+#include "TaskRunner.h"
+#include "api/xmpp/XmppManager.h"
+#include "common/logs/ImprovedLogger.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <strophe.h>
+
+namespace Wavoret::Testing {
+namespace {
+
+using Api::Events::EventList;
+using Api::Events::XmppManager;
+using namespace Types::Xmpp;
+
+// Another account of the same server, which sends one chat message.
+void SendAs(const QString &jid, const QString &password, const QString &to, const QString &body)
+{
+    struct Run {
+        xmpp_ctx_t *ctx;
+        int state = 0; // 0 connecting, 1 up, -1 refused
+    } run{xmpp_ctx_new(nullptr, nullptr)};
+    xmpp_conn_t *conn = xmpp_conn_new(run.ctx);
+    xmpp_conn_set_flags(conn, XMPP_CONN_FLAG_MANDATORY_TLS);
+    xmpp_conn_set_jid(conn, jid.toUtf8().constData());
+    xmpp_conn_set_pass(conn, password.toUtf8().constData());
+    const auto handler = [](xmpp_conn_t *, xmpp_conn_event_t status, int, xmpp_stream_error_t *, void *data) {
+        static_cast<Run *>(data)->state = status == XMPP_CONN_CONNECT ? 1 : -1;
+    };
+    ASSERT_EQ(xmpp_connect_client(conn, "127.0.0.1", qgetenv("WAVORET_XMPP_PORT").toUShort(), handler, &run), XMPP_EOK);
+    QElapsedTimer clock;
+    clock.start();
+    while (run.state == 0 && clock.elapsed() < 8000)
+        xmpp_run_once(run.ctx, 20);
+    ASSERT_EQ(run.state, 1) << "no login as " << jid.toStdString();
+    xmpp_stanza_t *message = xmpp_message_new(run.ctx, "chat", to.toUtf8().constData(), nullptr);
+    xmpp_message_set_body(message, body.toUtf8().constData());
+    xmpp_send(conn, message);
+    xmpp_stanza_release(message);
+    clock.restart();
+    while (clock.elapsed() < 500)
+        xmpp_run_once(run.ctx, 20);
+    xmpp_disconnect(conn);
+    while (run.state == 1 && clock.elapsed() < 2000)
+        xmpp_run_once(run.ctx, 20);
+    xmpp_conn_release(conn);
+    xmpp_ctx_free(run.ctx);
+}
+
+void PostEvents(const QString &session, const QJsonArray &events)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QString::fromLatin1(qgetenv("WAVORET_STANDIN_CONTROL")) + QStringLiteral("/events")));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    QNetworkReply *reply = manager.post(
+        request, QJsonDocument(QJsonObject{{"session", session}, {"events", events}}).toJson(QJsonDocument::Compact));
+    EXPECT_TRUE(WaitUntil([reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->readAll().toStdString();
+    delete reply;
+}
+
+class XmppChannelTest : public StandinFixture {
+protected:
+    void SetUp() override
+    {
+        StandinFixture::SetUp();
+        Common::Logs::ImprovedLogger::Instance().SetIsAdvancedLog(true);
+        XmppManager &manager = XmppManager::Instance();
+        manager.SetReconnectTry(0);
+        // raised on the client's thread
+        const auto watch = [this](auto signal, const char *name) {
+            QObject::connect(&XmppManager::Instance(), signal, &receiver, [this, name](const auto &events) {
+                QString entry = QLatin1String(name);
+                for (const auto &event : events)
+                    entry += QLatin1Char(' ') + QString::number(int(event->EventType())) + QLatin1Char('/') +
+                             event->resource();
+                QMutexLocker lock(&mutex);
+                raised << entry;
+            }, Qt::DirectConnection);
+        };
+        watch(&XmppManager::OnMessageStreamReceived, "stream");
+        watch(&XmppManager::OnMessageFavlistInsertItemReceived, "insert");
+    }
+
+    void TearDown() override
+    {
+        XmppManager::Instance().DissconnectFromXMPPServer();
+        StandinFixture::TearDown();
+    }
+
+    QStringList Raised()
+    {
+        QMutexLocker lock(&mutex);
+        return raised;
+    }
+
+    // Logged in once the log says so; the log is shared by the tests, so count entries.
+    static bool LoggedIn(qsizetype before)
+    {
+        return WaitUntil([before] { return LogText().count(QStringLiteral("the connection was installed")) > before; });
+    }
+
+    QObject receiver;
+    QMutex mutex;
+    QStringList raised;
+};
+
+TEST_F(XmppChannelTest, TheSessionAccountReceivesItsEventsInOrderAndOnlyFromTheService)
+{
+    const OpenedSession first = OpenAnonymousSession();
+    const OpenedSession other = OpenAnonymousSession();
+    ASSERT_FALSE(first.Id().isEmpty() || other.Id().isEmpty());
+    const qsizetype before = LogText().count(QStringLiteral("the connection was installed"));
+    XmppManager::Instance().ConnectToXMPPServer(first.session->jid(), first.Id());
+    ASSERT_TRUE(LoggedIn(before));
+
+    // a valid event message, but from a user of the same server
+    const QString forged = QStringLiteral(R"({"TYPES":{"2":"jData.events.TrackBeginShoutcast"},"sequenceNumber":5,)"
+                                          R"("events":[{"TYPE":2,"songID":"forged","resource":"forged"}]})");
+    SendAs(other.session->jid(), other.Id(), first.session->jid(), forged);
+    PostEvents(first.Id(), QJsonArray{
+        QJsonObject{{"TYPE", "jData.events.List.InsertItems"}, {"functionality", "favorites"}, {"resource", "lists"}},
+        QJsonObject{{"TYPE", "jData.events.TrackBeginShoutcast"}, {"songID", "c9-1"}, {"resource", "a & <b>"}},
+    });
+    EXPECT_TRUE(WaitUntil([this] { return Raised().size() >= 2; }));
+    EXPECT_EQ(Raised().join(QStringLiteral(" | ")), QStringLiteral("stream 2/a & <b> | insert 10/lists"));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("message from another sender dropped")));
+    EXPECT_FALSE(LogText().contains(first.Id()) || LogText().contains(other.Id()));
+}
+
+TEST_F(XmppChannelTest, AConnectionTheServerEndsIsMadeAgain)
+{
+    const OpenedSession session = OpenAnonymousSession();
+    ASSERT_FALSE(session.Id().isEmpty());
+    const QString account = session.session->jid() + QStringLiteral("/channel");
+    const qsizetype before = LogText().count(QStringLiteral("the connection was installed"));
+    const qsizetype ended = LogText().count(QStringLiteral("the connection was Disconnected"));
+    XmppManager::Instance().ConnectToXMPPServer(account, session.Id());
+    ASSERT_TRUE(LoggedIn(before));
+
+    // a second login with the same resource makes the server end the first
+    SendAs(account, session.Id(), QStringLiteral("localhost"), QStringLiteral("{}"));
+    ASSERT_TRUE(LoggedIn(before + 1));
+    EXPECT_EQ(XmppManager::Instance().ReconnectTry(), 0);
+    EXPECT_EQ(LogText().count(QStringLiteral("the connection was Disconnected")), ended + 1);
+    PostEvents(session.Id(), QJsonArray{QJsonObject{{"TYPE", "jData.events.TrackEndShoutcast"}, {"resource", "again"}}});
+    EXPECT_TRUE(WaitUntil([this] { return Raised() == QStringList{"stream 3/again"}; }));
+}
+
+TEST_F(XmppChannelTest, ARejectedPasswordIsLoggedAsAnAuthenticationFailure)
+{
+    const OpenedSession session = OpenAnonymousSession();
+    ASSERT_FALSE(session.Id().isEmpty());
+    XmppManager &manager = XmppManager::Instance();
+    manager.ConnectToXMPPServer(session.session->jid(), QStringLiteral("not-the-session-id"));
+    EXPECT_TRUE(WaitUntil([&] { return manager.ReconnectTry() == 3 && !manager.IsConnected(); }));
+    EXPECT_TRUE(WaitUntil([] { return LogText().contains(QStringLiteral("XMPP authentication failed")); }));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("authentication failed: the server did not accept")));
+}
+
+} // namespace
+} // namespace Wavoret::Testing
