@@ -15,6 +15,9 @@
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+
+#include <csignal>
 
 #include <strophe.h>
 
@@ -168,6 +171,43 @@ TEST_F(XmppChannelTest, ARejectedPasswordIsLoggedAsAnAuthenticationFailure)
     EXPECT_TRUE(WaitUntil([&] { return manager.ReconnectTry() == 3 && !manager.IsConnected(); }));
     EXPECT_TRUE(WaitUntil([] { return LogText().contains(QStringLiteral("XMPP authentication failed")); }));
     EXPECT_TRUE(LogText().contains(QStringLiteral("authentication failed: the server did not accept")));
+}
+
+// Kept last: it takes the server away, and only the server it starts again serves what follows.
+TEST_F(XmppChannelTest, AServerThatGoesAwayIsTriedThreeTimesThenLeftAlone)
+{
+    const OpenedSession session = OpenAnonymousSession();
+    ASSERT_FALSE(session.Id().isEmpty());
+    XmppManager &manager = XmppManager::Instance();
+    const qsizetype before = LogText().count(QStringLiteral("the connection was installed"));
+    manager.ConnectToXMPPServer(session.session->jid(), session.Id());
+    ASSERT_TRUE(LoggedIn(before));
+
+    const pid_t prosody = static_cast<pid_t>(qEnvironmentVariableIntValue("WAVORET_PROSODY_PID"));
+    ASSERT_GT(prosody, 0);
+    ASSERT_EQ(::kill(prosody, SIGTERM), 0);
+    EXPECT_TRUE(WaitUntil([&] { return manager.ReconnectTry() == 3 && !manager.IsConnected(); }));
+    WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
+    EXPECT_EQ(manager.ReconnectTry(), 3) << "it went on trying";
+    EXPECT_FALSE(manager.IsConnected());
+
+    // with the server back, a new connect from the clean state logs in again
+    QProcess restarted;
+    restarted.start(QStringLiteral("prosody"),
+                    {QStringLiteral("--config"), qEnvironmentVariable("WAVORET_PROSODY_CONFIG"), QStringLiteral("-F")});
+    ASSERT_TRUE(restarted.waitForStarted());
+    const qsizetype again = LogText().count(QStringLiteral("the connection was installed"));
+    bool loggedIn = false;
+    for (int attempt = 0; attempt < 20 && !loggedIn; ++attempt) {
+        manager.SetReconnectTry(0);
+        manager.ConnectToXMPPServer(session.session->jid(), session.Id());
+        loggedIn = WaitUntil([again] { return LogText().count(QStringLiteral("the connection was installed")) > again; },
+                             std::chrono::milliseconds(1000));
+    }
+    EXPECT_TRUE(loggedIn);
+    manager.DissconnectFromXMPPServer();
+    restarted.terminate();
+    restarted.waitForFinished(5000);
 }
 
 } // namespace
