@@ -90,7 +90,7 @@ TEST_F(ObjectConverterTest, DeserializeGivesNothingForEveryFailureAndLogsTheRead
 
 TEST_F(ObjectConverterTest, TheLogNamesTheContractButNotTheText)
 {
-    EXPECT_EQ(ObjectConverter::Deserialize<Skin>(QStringLiteral(R"({"key":"s3cr3t-value","name":5})")), nullptr);
+    EXPECT_EQ(ObjectConverter::Deserialize<Skin>(QStringLiteral(R"({"key":"s3cr3t-value","name":true})")), nullptr);
     const QByteArray log = LogText();
     EXPECT_TRUE(log.contains("\r\nSkin: ")) << log.constData();
     EXPECT_FALSE(log.contains("s3cr3t-value")) << log.constData();

@@ -74,7 +74,7 @@ TEST_F(SkinHelperTest, TheDefaultIsTheFirstMarkedSkinElseTheFirstSkin)
         {"one default", R"([{"key":"A","isDefault":false},{"key":"B","isDefault":true}])", {"A", "B"}, "B"},
         {"two defaults", R"([{"key":"A"},{"key":"B","isDefault":true},{"key":"C","isDefault":true}])", {"A", "B", "C"}, "B"},
         {"no default", R"([{"key":"A","isDefault":false},{"key":"B"}])", {"A", "B"}, "A"},
-        {"an element that is no skin", R"([{"key":"A"},{"key":5},{"key":"C","isDefault":true}])", {"A"}, "A"},
+        {"an element that is no skin", R"([{"key":"A"},{"key":[5]},{"key":"C","isDefault":true}])", {"A"}, "A"},
         {"malformed", R"([{"key":"A","isDefault":true},{"key":)", {}, std::nullopt},
         {"no array", R"({"key":"A","isDefault":true})", {}, std::nullopt},
         {"empty array", "[]", {}, std::nullopt},

@@ -83,6 +83,29 @@ TEST(Reader, NullsAndMissingMembers)
     EXPECT_EQ(top.value, nullptr);
 }
 
+// Directory answers tag their records with numbers although "TYPE" is a text member.
+TEST(Reader, NumbersForTextMembersKeepTheirWrittenForm)
+{
+    const struct {
+        const char *json;
+        const char *text;
+    } cases[] = {
+        {R"({"TYPE":5})", "5"},
+        {R"({"TYPE":-12})", "-12"},
+        {R"({"TYPE":18446744073709551615})", "18446744073709551615"},
+        {R"({"TYPE":2.50})", "2.50"},
+        {R"({"TYPE":1e3})", "1e3"},
+    };
+    for (const auto &c : cases) {
+        const auto item = Read<BroadcastBaseItem>(c.json);
+        ASSERT_TRUE(item) << c.json;
+        EXPECT_EQ(item.value->TYPE(), QString::fromLatin1(c.text)) << c.json;
+    }
+    // and a written record still carries texts
+    const auto item = Read<BroadcastBaseItem>(R"({"TYPE":5})");
+    EXPECT_TRUE(Write(*item.value)->contains(R"("TYPE":"5")"));
+}
+
 TEST(Reader, EachFailure)
 {
     struct Case {
@@ -112,7 +135,6 @@ TEST(Reader, EachFailure)
          R"({"Data":[{"__type":"BroadcastLabelItem:#Wavoret.Types.Base"}]})", ReadErrorKind::WrongTypeHint},
         {"hint that is no text", "BroadcastGroup", R"({"__type":{}})", ReadErrorKind::WrongTypeHint},
         {"text for an int32", "BroadcastGroup", R"({"itemID":"1"})", ReadErrorKind::WrongJsonType},
-        {"number for a text", "BroadcastGroup", R"({"name":1})", ReadErrorKind::WrongJsonType},
         {"int32 out of range", "BroadcastGroup", R"({"itemID":2147483648})", ReadErrorKind::WrongJsonType},
         {"fraction for an int32", "BroadcastGroup", R"({"itemID":1.0})", ReadErrorKind::WrongJsonType},
         {"text for a bool", "BroadcastBreadcrumb", R"({"isDragSource":"true"})", ReadErrorKind::WrongJsonType},

@@ -28,6 +28,7 @@ Scalar NumberScalar(std::string_view token)
     const char *const end = begin + token.size();
     if (token.find_first_of(".eE") == std::string_view::npos) {
         Scalar scalar{Scalar::Kind::Integer};
+        scalar.text = token;
         if (std::from_chars(begin, end, scalar.integer).ec == std::errc())
             return scalar;
         scalar.kind = Scalar::Kind::BigUnsigned;
@@ -35,6 +36,7 @@ Scalar NumberScalar(std::string_view token)
             return scalar;
     }
     Scalar scalar{Scalar::Kind::Double};
+    scalar.text = token;
     if (std::from_chars(begin, end, scalar.number).ec == std::errc::result_out_of_range) {
         // too small gives zero, too large infinity, as a strtod would
         const size_t exponent = token.find_first_of("eE");

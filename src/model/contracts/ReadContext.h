@@ -29,6 +29,7 @@ struct Scalar {
     std::int64_t integer = 0;
     std::uint64_t bigUnsigned = 0;
     double number = 0;
+    // a string's decoded text, or a number as it was written
     std::string_view text;
 };
 

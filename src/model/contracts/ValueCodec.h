@@ -44,7 +44,10 @@ bool FromScalar(const Scalar &value, T &out, ReadContext &context)
 {
     using Kind = Scalar::Kind;
     if constexpr (std::is_same_v<T, QString>) {
-        if (value.kind == Kind::String) {
+        // The service tags its directory records with numbers ("TYPE":5) although the member is text:
+        // a number is taken as the text it was written as.
+        if (value.kind == Kind::String || value.kind == Kind::Integer || value.kind == Kind::BigUnsigned
+            || value.kind == Kind::Double) {
             out = QString::fromUtf8(value.text.data(), qsizetype(value.text.size()));
             return true;
         }
