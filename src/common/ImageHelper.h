@@ -8,13 +8,9 @@ namespace Wavoret::Common {
 
 class ImageHelper {
 public:
-    // Larger pictures are refused rather than held in memory.
-    static constexpr qint64 MAX_IMAGE_BYTES = 8 * 1024 * 1024;
-
     static QString TilesFolder();
-    // The picture at an http or https address, stored whole under
-    // NameCleaner::GetPlainFileName(imageName, "image") or not at all. Call on the main thread:
-    // the request runs on its event loop.
+    // The picture at an http or https address (PictureFetch's bounds), stored whole under
+    // NameCleaner::GetPlainFileName(imageName, "image") or not at all.
     static QCoro::Task<bool> SaveUrlImageToLocalFolder(QString imageName, QString imageUrl);
     // ".png" for an address whose last path segment is logo.png; empty text without a dot.
     static QString GetUrlExtension(const QString &url);

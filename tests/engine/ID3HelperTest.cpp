@@ -1,4 +1,4 @@
-#include "engine/tags/CoverFetch.h"
+#include "common/PictureFetch.h"
 #include "engine/tags/ID3Helper.h"
 
 #include "common/PoolWork.h"
@@ -87,7 +87,7 @@ public:
         server.route(QStringLiteral("/cover.jpg"), [this] { return QHttpServerResponse("image/jpeg", picture); });
         server.route(QStringLiteral("/cover"), [this] { return QHttpServerResponse("image/png", picture); });
         server.route(QStringLiteral("/huge.png"), [] {
-            return QHttpServerResponse("image/png", QByteArray(CoverFetch::MAX_COVER_BYTES + 1, 'h'));
+            return QHttpServerResponse("image/png", QByteArray(Wavoret::Common::PictureFetch::MAX_PICTURE_BYTES + 1, 'h'));
         });
         port = server.listen(QHostAddress::LocalHost);
     }

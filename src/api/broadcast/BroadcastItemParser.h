@@ -63,6 +63,17 @@ public:
     template <class R>
     static std::shared_ptr<R> Plain(const ItemElement &element, Common::ItemType type);
     // The list view of a list answer: the body without "data", with the entries as its Data.
+    // A single podcast or episode view with its podcast's logo completed; null when it cannot be read.
+    template <class V>
+    static std::shared_ptr<V> SingleViewWithPodcastLogo(const QString &jsonText, const QString &server)
+    {
+        auto view = Read<V>(jsonText);
+        if (view && view->data() && view->data()->podcast()) {
+            const auto &podcast = view->data()->podcast();
+            podcast->set_logo(BroadcastHelper::SetIconSource(server, podcast->logo()));
+        }
+        return view;
+    }
     template <class V>
     static std::shared_ptr<V> ReadListView(const QString &body, const ParsedItems &parsed);
     // Every entry gets the group, then its position mark.

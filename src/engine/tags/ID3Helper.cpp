@@ -1,6 +1,6 @@
 #include "ID3Helper.h"
 
-#include "CoverFetch.h"
+#include "common/PictureFetch.h"
 
 #include "common/PoolWork.h"
 #include "engine/EngineLog.h"
@@ -230,7 +230,7 @@ QCoro::Task<std::optional<ID3Items>> ID3Helper::ReadTags(QString file)
 
 QCoro::Task<std::optional<QByteArray>> ID3Helper::GetBytesFromCoverUrl(QString coverURL)
 {
-    return CoverFetch::Get(std::move(coverURL));
+    return Common::PictureFetch::Get(std::move(coverURL));
 }
 
 QString ID3Helper::GetMimeTypeByExtension(const QString &coverURL)

@@ -16,14 +16,8 @@ QString BroadcastEpisodeFactory::GetBroadcastEpisodeAnswer(BroadcastAnswer &answ
                                                            const Common::FlatDictionary &typesDictionary) const
 {
     if (broadcastType == Names::EpisodeSingle) {
-        auto view = BroadcastItemParser::Read<BroadcastPodcastSingleEpisodeView>(jsonText);
-        if (!view)
-            return {};
-        if (view->data() && view->data()->podcast()) {
-            const auto &podcast = view->data()->podcast();
-            podcast->set_logo(BroadcastHelper::SetIconSource(wavoretServer, podcast->logo()));
-        }
-        answer.set_BroadcastSingleViewAnswer(std::move(view));
+        if (auto view = BroadcastItemParser::SingleViewWithPodcastLogo<BroadcastPodcastSingleEpisodeView>(jsonText, wavoretServer))
+            answer.set_BroadcastSingleViewAnswer(std::move(view));
         return {};
     }
     if (broadcastType == Names::EpisodeDownload) {

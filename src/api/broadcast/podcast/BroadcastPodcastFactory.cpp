@@ -24,14 +24,8 @@ QString BroadcastPodcastFactory::GetBroadcastPodcastAnswer(BroadcastAnswer &answ
                                                            const Common::FlatDictionary &typesDictionary) const
 {
     if (broadcastType == Names::PodcastSingle) {
-        auto view = BroadcastItemParser::Read<BroadcastPodcastSinglePodcastView>(jsonText);
-        if (!view)
-            return {};
-        if (view->data() && view->data()->podcast()) {
-            const auto &podcast = view->data()->podcast();
-            podcast->set_logo(BroadcastHelper::SetIconSource(wavoretServer, podcast->logo()));
-        }
-        answer.set_BroadcastSingleViewAnswer(std::move(view));
+        if (auto view = BroadcastItemParser::SingleViewWithPodcastLogo<BroadcastPodcastSinglePodcastView>(jsonText, wavoretServer))
+            answer.set_BroadcastSingleViewAnswer(std::move(view));
         return {};
     }
     if (broadcastType != Names::PodcastBrowse)

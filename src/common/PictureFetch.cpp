@@ -1,6 +1,6 @@
-#include "CoverFetch.h"
+#include "PictureFetch.h"
 
-#include "common/ResumeContext.h"
+#include "ResumeContext.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -11,7 +11,7 @@
 #include <coroutine>
 #include <memory>
 
-namespace Wavoret::Common::ShoutCast {
+namespace Wavoret::Common {
 
 namespace {
 
@@ -25,10 +25,15 @@ QCoro::Task<std::optional<QByteArray>> GetOnThisThread(QUrl url)
     // (an abort finishes the reply at once). The reply goes with its manager.
     const std::unique_ptr<QNetworkAccessManager, LaterDeleter> manager(new QNetworkAccessManager);
     QNetworkRequest request(url);
-    request.setTransferTimeout(CoverFetch::TIMEOUT_MS);
+    request.setTransferTimeout(PictureFetch::TIMEOUT_MS);
     QNetworkReply *reply = manager->get(request);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > PictureFetch::MAX_PICTURE_BYTES) {
+            reply->abort();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > CoverFetch::MAX_COVER_BYTES || total > CoverFetch::MAX_COVER_BYTES) {
+        if (received > PictureFetch::MAX_PICTURE_BYTES || total > PictureFetch::MAX_PICTURE_BYTES) {
             reply->abort();
         }
     });
@@ -38,7 +43,7 @@ QCoro::Task<std::optional<QByteArray>> GetOnThisThread(QUrl url)
     }
     // A fast peer can deliver the whole body before the progress check runs.
     QByteArray body = reply->readAll();
-    if (body.size() > CoverFetch::MAX_COVER_BYTES) {
+    if (body.size() > PictureFetch::MAX_PICTURE_BYTES) {
         co_return std::nullopt;
     }
     co_return body;
@@ -78,14 +83,14 @@ private:
 
 } // namespace
 
-bool CoverFetch::IsFetchable(const QString &address)
+bool PictureFetch::IsFetchable(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
         && !url.host().isEmpty();
 }
 
-QCoro::Task<std::optional<QByteArray>> CoverFetch::Get(QString address)
+QCoro::Task<std::optional<QByteArray>> PictureFetch::Get(QString address)
 {
     if (!IsFetchable(address)) {
         co_return std::nullopt;
@@ -98,4 +103,4 @@ QCoro::Task<std::optional<QByteArray>> CoverFetch::Get(QString address)
     co_return co_await onMainLoop;
 }
 
-} // namespace Wavoret::Common::ShoutCast
+} // namespace Wavoret::Common
