@@ -2,11 +2,29 @@
 
 #include "settings/ApplicationSettings.h"
 
+#include <atomic>
+
 namespace Wavoret::Common {
+
+namespace {
+
+std::atomic<bool> landscapeOrientation{true};
+
+} // namespace
 
 QString Helper::GetTilemodeStatus()
 {
     return Settings::ApplicationSettings::LayoutStyle() == QLatin1String("List") ? QString() : QStringLiteral("normal");
+}
+
+bool Helper::IsLandscapeOrientation()
+{
+    return landscapeOrientation.load();
+}
+
+void Helper::SetLandscapeOrientation(bool isLandscape)
+{
+    landscapeOrientation.store(isLandscape);
 }
 
 QString Helper::ConvertFromTextToBase64(const QString &inputText)

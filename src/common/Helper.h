@@ -9,6 +9,10 @@ class Helper {
 public:
     // Empty text when the layout setting is "List", otherwise "normal".
     static QString GetTilemodeStatus();
+    // Whether the main window is in landscape orientation (wider than tall); true until the views
+    // say otherwise. Any thread.
+    static bool IsLandscapeOrientation();
+    static void SetLandscapeOrientation(bool isLandscape);
     // Standard base64 of the text's UTF-8 bytes.
     static QString ConvertFromTextToBase64(const QString &inputText);
     // "" for 0, "1 " + wordForSingle for 1, else the count, a blank and wordForMultiple.

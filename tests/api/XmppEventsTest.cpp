@@ -148,26 +148,36 @@ TEST(XmppEventsFactoryTest, AMessageThatCannotBeReadIsDroppedWhole)
 
 TEST(XmppEventsFactoryTest, StationReplacementsGetAbsoluteLogosAndTheirStreamId)
 {
-    const QString item = QStringLiteral(R"({"stream":{"streamUID":"%1","logo":"%2"},"currentlyPlaying":{"fullTitle":"t"}})");
-    const QString data = item.arg(QStringLiteral("u1"), QStringLiteral("logos/one.png")) + QLatin1Char(',') +
-                         item.arg(QStringLiteral("u2"), QStringLiteral("https://events.example.net/two.png")) +
-                         QLatin1Char(',') + item.arg(QStringLiteral("u3"), QString()) +
-                         QStringLiteral(R"(,{"currentlyPlaying":{"fullTitle":"no stream"}})");
+    // the same rule as for directory answers: only a path gets the server, with one "/" between
+    const struct {
+        QString logo;
+        QString completed;
+    } logos[] = {
+        {QStringLiteral("logos/one.png"), QStringLiteral("https://events.example.net/logos/one.png")},
+        {QStringLiteral("/logos/two.png"), QStringLiteral("https://events.example.net/logos/two.png")},
+        {QStringLiteral("https://events.example.net/3.png"), QStringLiteral("https://events.example.net/3.png")},
+        {QStringLiteral("http://cdn.other.org/four.png"), QStringLiteral("http://cdn.other.org/four.png")},
+        {QString(), QString()},
+    };
+    const QString item =
+        QStringLiteral(R"({"stream":{"streamUID":"u%1","logo":"%2"},"currentlyPlaying":{"fullTitle":"t"}},)");
+    QString data;
+    for (int i = 0; i < int(std::size(logos)); ++i)
+        data += item.arg(i).arg(logos[i].logo);
+    data += QStringLiteral(R"({"currentlyPlaying":{"fullTitle":"no stream"}})");
     const auto events =
         EventsOf(Message(QStringLiteral(R"({"TYPE":14,"functionality":"broadcast","data":[)") + data + QStringLiteral("]}")));
     ASSERT_EQ(events.size(), 1);
     const auto replace = std::dynamic_pointer_cast<XmppReplace::XmppReplaceStreamListItemEvent>(events[0]);
     ASSERT_TRUE(replace && replace->data());
     const auto &items = *replace->data();
-    ASSERT_EQ(items.size(), 4);
-    const QString logos[] = {QStringLiteral("https://events.example.net/logos/one.png"),
-                             QStringLiteral("https://events.example.net/two.png"), QString()};
-    for (int i = 0; i < 3; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(items[i]->stream()->logo(), logos[i]);
-        EXPECT_EQ(items[i]->currentlyPlaying()->streamUID(), QStringLiteral("u%1").arg(i + 1));
+    ASSERT_EQ(items.size(), qsizetype(std::size(logos)) + 1);
+    for (int i = 0; i < int(std::size(logos)); ++i) {
+        SCOPED_TRACE(logos[i].logo.toStdString());
+        EXPECT_EQ(items[i]->stream()->logo(), logos[i].completed);
+        EXPECT_EQ(items[i]->currentlyPlaying()->streamUID(), QStringLiteral("u%1").arg(i));
     }
-    EXPECT_TRUE(items[3]->currentlyPlaying()->streamUID().isEmpty());
+    EXPECT_TRUE(items.last()->currentlyPlaying()->streamUID().isEmpty());
 }
 
 // What the channel raised, one entry per event: its name and the kinds it carried.

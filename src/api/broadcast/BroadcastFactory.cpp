@@ -1,7 +1,6 @@
 #include "api/broadcast/BroadcastFactory.h"
 
 #include "api/broadcast/BroadcastTypeNames.h"
-#include "common/logs/ImprovedLogger.h"
 
 #include <array>
 
@@ -67,7 +66,8 @@ std::optional<QString> BroadcastFactory::GetBroadcastReturnType(const Common::Fl
 std::shared_ptr<BroadcastAnswer> BroadcastFactory::GetBroadcastAnswer(const QString &jsonText,
                                                                        const QString &wavoretServer, bool getPinned,
                                                                        bool setColoredEdge,
-                                                                       const QString &expectedBroadcastType) const
+                                                                       const QString &expectedBroadcastType,
+                                                                       QString *failure) const
 {
     Q_UNUSED(getPinned);
     auto answer = std::make_shared<BroadcastAnswer>();
@@ -113,8 +113,8 @@ std::shared_ptr<BroadcastAnswer> BroadcastFactory::GetBroadcastAnswer(const QStr
     if (error.isEmpty())
         return answer;
     // a half-built answer would show a list with entries missing
-    Common::Logs::ImprovedLogger::Instance().AddToLog(
-        {QStringLiteral("BroadcastFactory : Error"), typeName + QStringLiteral(": ") + error});
+    if (failure)
+        *failure = typeName + QStringLiteral(": ") + error;
     return std::make_shared<BroadcastAnswer>();
 }
 

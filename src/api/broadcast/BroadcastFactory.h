@@ -17,11 +17,12 @@ namespace Wavoret::Api::Broadcast {
 class BroadcastFactory {
 public:
     // Never null. An error record, an unknown view or an answer that fails as a whole gives the
-    // empty answer; the last also a log entry. getPinned is not used.
+    // empty answer; for the last, failure (when given) receives the reason. getPinned is not used.
     std::shared_ptr<Types::Base::BroadcastAnswer> GetBroadcastAnswer(const QString &jsonText,
                                                                      const QString &wavoretServer, bool getPinned,
                                                                      bool setColoredEdge,
-                                                                     const QString &expectedBroadcastType = {}) const;
+                                                                     const QString &expectedBroadcastType = {},
+                                                                     QString *failure = nullptr) const;
     // The first value of the table that names a view this factory builds.
     static std::optional<QString> GetBroadcastReturnType(const Common::FlatDictionary &typesDictionary);
 

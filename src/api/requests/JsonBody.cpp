@@ -19,6 +19,14 @@ JsonBody &JsonBody::Object(const QString &name, const JsonBody &value)
     return Member(name, value.ToString());
 }
 
+JsonBody &JsonBody::Texts(const QString &name, const QStringList &values)
+{
+    QStringList quoted;
+    for (const QString &value : values)
+        quoted << QLatin1Char('"') + Common::JsonHelper::EscapeSpecialSymbols(value) + QLatin1Char('"');
+    return Member(name, QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']'));
+}
+
 JsonBody &JsonBody::Member(const QString &name, const QString &valueText)
 {
     if (!members.isEmpty()) {

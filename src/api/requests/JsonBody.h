@@ -3,6 +3,7 @@
 // they are added. Every text is escaped, so outside input cannot leave its string.
 
 #include <QString>
+#include <QStringList>
 
 namespace Wavoret::Api::Requests {
 
@@ -12,6 +13,8 @@ public:
     JsonBody &Text(const QString &name, const QString &value);
     JsonBody &Number(const QString &name, qint64 value);
     JsonBody &Object(const QString &name, const JsonBody &value);
+    // An array of texts, in list order.
+    JsonBody &Texts(const QString &name, const QStringList &values);
 
     QString ToString() const { return QLatin1Char('{') + members + QLatin1Char('}'); }
 

@@ -1,5 +1,6 @@
 #include "XmppEventsFactory.h"
 
+#include "api/broadcast/BroadcastHelper.h"
 #include "common/JsonHelper.h"
 #include "common/JsonParts.h"
 #include "common/logs/ImprovedLogger.h"
@@ -18,8 +19,8 @@ using namespace Types::Xmpp;
 
 const QString TYPES = QStringLiteral("TYPES");
 
-// The stream list items name their stream in the stream record only, and carry logos relative to
-// the service server.
+// The stream list items name their stream in the stream record only, and may carry logos relative
+// to the service server.
 void CompleteStreamList(XmppReplace::XmppReplaceStreamListItemEvent &event, const QString &server)
 {
     if (!event.data())
@@ -30,8 +31,7 @@ void CompleteStreamList(XmppReplace::XmppReplaceStreamListItemEvent &event, cons
         const auto &stream = item->stream();
         if (item->currentlyPlaying())
             item->currentlyPlaying()->set_streamUID(stream->streamUID());
-        if (!stream->logo().isEmpty() && !stream->logo().contains(server))
-            stream->set_logo(QStringLiteral("https://") + server + QLatin1Char('/') + stream->logo());
+        stream->set_logo(Broadcast::BroadcastHelper::SetIconSource(server, stream->logo()));
     }
 }
 

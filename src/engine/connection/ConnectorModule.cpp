@@ -10,21 +10,14 @@ using Common::ConnectorState;
 
 namespace {
 
-const QString ACCEPTED = QStringLiteral("200");
-const QString REDIRECTED = QStringLiteral("30X");
+const QString &ACCEPTED = IcyResponse::ACCEPTED;
+const QString &REDIRECTED = IcyResponse::REDIRECTED;
 
 QCoro::Task<> ReportFailedMirror(std::shared_ptr<IStreamReports> reports, QString server, QString session,
                                  QString stream, QString mirror)
 {
     const QString noError;
     co_await reports->ConnectionFailed(server, session, stream, mirror, noError);
-}
-
-// A redirect must lead to a plain station address: anything else cannot be spoken to.
-bool IsHttpAddress(const QString &address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("http") && !url.host().isEmpty();
 }
 
 } // namespace
@@ -119,18 +112,14 @@ QCoro::Task<QString> ConnectorModule::GetIcyHeader(QUrl uri)
     if (!socket || !socket->Write(BuildIcyRequest(uri))) {
         co_return QString();
     }
-    static const QString end = QStringLiteral("\r\n\r\n");
-    QString text;
-    for (int count = 0; count < MAX_HEADER_BYTES; ++count) {
+    IcyResponse response;
+    while (!response.Full()) {
         const std::optional<char> byte = co_await socket->ReadByte(deadline);
         if (!byte) {
             co_return QString();
         }
-        // Each byte decoded on its own: anything beyond ASCII becomes one replacement character.
-        const auto value = static_cast<unsigned char>(*byte);
-        text.append(value < 0x80 ? QChar(value) : QChar(QChar::ReplacementCharacter));
-        if (text.endsWith(end)) {
-            co_return text;
+        if (response.AddHeaderByte(*byte)) {
+            co_return response.Header();
         }
     }
     co_return QString();
@@ -138,39 +127,7 @@ QCoro::Task<QString> ConnectorModule::GetIcyHeader(QUrl uri)
 
 ConnectionResult ConnectorModule::ParseIcyHeader(const QString &icyHeader) const
 {
-    ConnectionResult result;
-    if (icyHeader.isEmpty()) {
-        return result;
-    }
-    if (icyHeader.contains(QStringLiteral("200 "))) {
-        const quint32 metaint = icyAnalyzer.GetIcyMetaint(icyHeader);
-        if (metaint >= MIN_METAINT && metaint <= MAX_METAINT) {
-            result[0] = ACCEPTED;
-            result[2] = icyHeader;
-        }
-        return result;
-    }
-    const bool redirect = icyHeader.contains(QStringLiteral("Location:"))
-        && (icyHeader.contains(QStringLiteral("302 ")) || icyHeader.contains(QStringLiteral("301 ")));
-    if (!redirect) {
-        return result;
-    }
-    const QStringList afterLocation = icyHeader.split(QStringLiteral("Location:"), Qt::SkipEmptyParts);
-    if (afterLocation.size() < 2) {
-        return result;
-    }
-    QString target = afterLocation.at(1);
-    if (target.contains(QStringLiteral("link="))) {
-        target = icyHeader.mid(icyHeader.indexOf(QStringLiteral("link=")) + 5);
-    }
-    const QStringList lines = target.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    target = lines.isEmpty() ? QString() : lines.first();
-    target.remove(QLatin1Char(' '));
-    if (IsHttpAddress(target)) {
-        result[0] = REDIRECTED;
-        result[1] = target;
-    }
-    return result;
+    return IcyResponse().Classify(icyHeader);
 }
 
 QCoro::Task<> ConnectorModule::Disconnect()

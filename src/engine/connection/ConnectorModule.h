@@ -4,7 +4,7 @@
 // the mirrors that fail. The reader then reads the audio from StreamReader().
 
 #include "IStreamReports.h"
-#include "IcyAnalyzer.h"
+#include "IcyResponse.h"
 #include "StationSocket.h"
 
 #include "common/AsyncLock.h"
@@ -19,20 +19,13 @@
 
 namespace Wavoret::Controller::Stream {
 
-// 0: "200", "30X" or empty; 1: redirect target, or after Connect the mirror from the list;
-// 2: the whole header of an accepted answer; 3: after Connect the station's name.
-using ConnectionResult = std::array<QString, 4>;
-
 class ConnectorModule {
 public:
     static constexpr std::chrono::milliseconds CONNECT_LIMIT{3000};
     static constexpr std::chrono::milliseconds HEADER_LIMIT{3000};
-    // A header that has not ended by then is no ICY header.
-    static constexpr int MAX_HEADER_BYTES = 16 * 1024;
-    // The metadata interval sizes the pack and every channel: a pack must hold the 64-byte
-    // characteristic sequence, and a station cannot make us allocate without bound.
-    static constexpr quint32 MIN_METAINT = 64;
-    static constexpr quint32 MAX_METAINT = 128 * 1024;
+    static constexpr int MAX_HEADER_BYTES = IcyResponse::MAX_HEADER_BYTES;
+    static constexpr quint32 MIN_METAINT = IcyResponse::MIN_METAINT;
+    static constexpr quint32 MAX_METAINT = IcyResponse::MAX_METAINT;
 
     ConnectorModule(QString sessionId, QString wavoretServer, QString streamId,
                     std::shared_ptr<IStreamReports> streamRequests);
@@ -65,7 +58,6 @@ private:
     Common::AsyncLock connectionSemaphoreSlimObject;
     std::shared_ptr<IStreamReports> streamRequests;
     std::shared_ptr<StationSocket> streamSocket;
-    Common::IcyAnalyzer::IcyAnalyzer icyAnalyzer;
     QString sessionId;
     QString wavoretServer;
     QString streamId;

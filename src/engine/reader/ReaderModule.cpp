@@ -3,6 +3,7 @@
 #include "common/PoolWork.h"
 #include "engine/EngineLog.h"
 #include "engine/frames/AacFrameDecoder.h"
+#include "engine/reader/IcyMetadataBlock.h"
 
 #include <QCoro/QCoroTimer>
 
@@ -146,28 +147,17 @@ QCoro::Task<bool> ReaderModule::CheckForNewTag()
     if (!socket || !co_await socket->ReadExactly(&icyByte, 1, readStallLimit)) {
         co_return false;
     }
-    const quint32 icyByteValue = static_cast<unsigned char>(icyByte);
-    if (icyByteValue == 0) {
+    const quint32 icyTagSize = IcyMetadataBlock::SizeOf(icyByte);
+    if (icyTagSize == 0) {
         co_return true;
     }
-    const quint32 icyTagSize = icyByteValue * ICY_BLOCK_SIZE;
     QByteArray tagBytes(static_cast<qsizetype>(icyTagSize), '\0');
     if (!co_await socket->ReadExactly(tagBytes.data(), tagBytes.size(), readStallLimit)) {
         co_return false;
     }
-    base64Tag = GetBase64Tag(DecodeTag(tagBytes).toLatin1());
+    base64Tag = IcyMetadataBlock::Base64Title(tagBytes);
     newTagCame = true;
     co_return true;
-}
-
-QString ReaderModule::DecodeTag(const QByteArray &tagBytes) const
-{
-    return icyAnalyzer.GetIcyTegChangeName(QString::fromLatin1(tagBytes));
-}
-
-QString ReaderModule::GetBase64Tag(const QByteArray &tagBytes)
-{
-    return QString::fromLatin1(tagBytes.toBase64());
 }
 
 QCoro::Task<> ReaderModule::ReadNextDataPack()

@@ -26,7 +26,6 @@ class ReaderModule : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr quint32 ICY_BLOCK_SIZE = 16;
     static constexpr int CHARACTERISTIC_SEQUENCE_LENGTH = 64;
     // A station that sends nothing for this long while a pack is awaited has gone.
     static constexpr std::chrono::milliseconds READ_STALL_LIMIT{20000};
@@ -71,8 +70,6 @@ private:
     QCoro::Task<bool> GetStreamSoundParameters();
     QCoro::Task<bool> CheckForNewTag();
     QCoro::Task<bool> ReadPack();
-    QString DecodeTag(const QByteArray &tagBytes) const;
-    static QString GetBase64Tag(const QByteArray &tagBytes);
     void NotifyChannels();
     void AddEventHandlers(DataChannel *channel);
     void RemoveEventHandlers(DataChannel *channel);

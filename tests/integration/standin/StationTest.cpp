@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,5 +162,29 @@ TEST(StandinStation, MisbehavingMirrors) {
   ASSERT_TRUE(dropping.open("http://" + icy + "/dropping/live/st-06"));
   EXPECT_FALSE(dropping.readAudio(4 * 1024 * 1024, 20000));
   EXPECT_GT(dropping.audio.size(), 100 * 1024);
+}
+TEST(StandinStation, PausedPacingHoldsWhatIsServed) {
+  StandinHarness h;
+  EXPECT_EQ(h.controlCall("POST", "/pacing", R"({"mode":"slow"})").status, 400);
+  ASSERT_EQ(h.controlCall("POST", "/pacing", R"({"mode":"realtime"})").status, 200);
+  IcyReader station;
+  ASSERT_TRUE(station.open("http://" + StandinHarness::env("WAVORET_STANDIN_ICY") + "/live/st-01"));
+  const int id = QRegularExpression("stand-in connection (\\d+)").match(station.header).captured(1).toInt();
+  const auto served = [&] {
+    for (const auto &c : h.controlCall("GET", "/connections").array()) {
+      if (c.toObject()["id"].toInt() == id) return c.toObject()["served"].toInteger();
+    }
+    return qint64(-1);
+  };
+  ASSERT_TRUE(station.readAudio(80 * 1024, 10000));  // beyond the burst at connect
+  ASSERT_EQ(h.controlCall("POST", "/pacing", R"({"mode":"paused"})").status, 200);
+  QThread::msleep(200);
+  const qint64 held = served();
+  ASSERT_GT(held, 80 * 1024);
+  EXPECT_FALSE(station.readAudio(held + 1, 600));
+  EXPECT_EQ(served(), held);
+  EXPECT_EQ(station.audio.size(), held - held % station.metaint);  // whole packs only
+  ASSERT_EQ(h.controlCall("POST", "/pacing", R"({"mode":"realtime"})").status, 200);
+  EXPECT_TRUE(station.readAudio(held + 16000, 5000));
 }
 }  // namespace

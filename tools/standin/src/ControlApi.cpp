@@ -38,8 +38,9 @@ HttpResponse ControlApi::handle(const HttpRequest &r) {
   }
   if (p == "/pacing" && m == "POST") {
     const auto mode = JsonText::parseObject(r.body).value("mode").toString();
-    if (mode != "fast" && mode != "realtime") return bad("mode must be fast or realtime");
-    icy.fastPacing = mode == "fast";
+    if (mode != "fast" && mode != "realtime" && mode != "paused") return bad("mode must be fast, realtime or paused");
+    icy.paused = mode == "paused";
+    if (!icy.paused) icy.fastPacing = mode == "fast";
     return reply(QJsonObject{{"ok", true}});
   }
   if (p == "/events" && m == "POST") {

@@ -11,9 +11,10 @@ constexpr int TICK_MS = 20;
 }  // namespace
 
 IcyConnection::IcyConnection(int connectionId, const StationProgram &station, QTcpSocket *client, qint64 startLoopOffset,
-                             bool withMetadata, const bool *fastPacing, qint64 dropAfterBytes, QObject *parent)
+                             bool withMetadata, const bool *fastPacing, const bool *pausedPacing,
+                             qint64 dropAfterBytes, QObject *parent)
     : QObject(parent), id(connectionId), program(station), socket(client), start(startLoopOffset),
-      metadata(withMetadata), fast(fastPacing), dropAfter(dropAfterBytes) {
+      metadata(withMetadata), fast(fastPacing), paused(pausedPacing), dropAfter(dropAfterBytes) {
   connect(client, &QTcpSocket::disconnected, this, [this] {
     open = false;
     timer.stop();
@@ -33,6 +34,10 @@ void IcyConnection::pump() {
     return;
   }
   const auto now = clock.elapsed();
+  if (*paused) {
+    lastTick = now;
+    return;
+  }
   if (*fast) {
     budget = double(qMax<qint64>(0, FAST_QUEUE - socket->bytesToWrite()));
   } else {

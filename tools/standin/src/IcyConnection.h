@@ -19,7 +19,7 @@ class IcyConnection : public QObject {
   Q_OBJECT
  public:
   IcyConnection(int id, const StationProgram &program, QTcpSocket *socket, qint64 startLoopOffset, bool metadata,
-                const bool *fastPacing, qint64 dropAfter, QObject *parent);
+                const bool *fastPacing, const bool *paused, qint64 dropAfter, QObject *parent);
 
   const int id;
   const StationProgram &program;
@@ -48,6 +48,7 @@ class IcyConnection : public QObject {
   qint64 start;
   bool metadata;
   const bool *fast;
+  const bool *paused;
   qint64 dropAfter;
   qint64 servedBytes = 0;
   double budget = 0;

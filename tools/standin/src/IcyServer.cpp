@@ -106,7 +106,7 @@ void IcyServer::serve(QTcpSocket *socket, const QByteArray &head) {
   const auto size = qMax<qint64>(1, station->loop.size());
   const qint64 startOffset = clock.elapsed() * station->byteRate() / 1000 % size;
   connections.append(new IcyConnection(id, *station, socket, startOffset, metadata, &fastPacing,
-                                       kind == "dropping" ? DROP_AFTER : 0, this));
+                                       &paused, kind == "dropping" ? DROP_AFTER : 0, this));
 }
 
 IcyConnection *IcyServer::connection(int id) const {

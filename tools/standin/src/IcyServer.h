@@ -15,6 +15,7 @@ class IcyServer : public QTcpServer {
   IcyServer(const std::vector<std::unique_ptr<StationProgram>> &programs, RequestLog &log, QObject *parent = nullptr);
 
   bool fastPacing = false;
+  bool paused = false;  // nothing is sent to any listener; the time paused is not made up
   IcyConnection *connection(int id) const;
   IcyConnection *latestFor(const QString &sessionId, const QString &streamUid) const;
   QJsonArray toJson() const;
