@@ -1,0 +1,640 @@
+#include "StreamXmppWorker.h"
+
+#include "KMPsearch.h"
+
+#include "engine/EngineLog.h"
+#include "engine/download/DownloadedFileFinisher.h"
+#include "engine/state/ControllerStatusUpdater.h"
+#include "engine/tags/ID3Helper.h"
+
+#include "common/Helper.h"
+#include "common/NameCleaner.h"
+#include "common/PoolWork.h"
+#include "common/ResumeContext.h"
+#include "common/settings/ApplicationSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Wavoret::Controller::Stream::Streaming {
+
+using Common::ShoutCast::CutObject;
+using Common::ShoutCast::CutPosition;
+using Common::XmppEventType;
+using Engine::EngineLog;
+using Types::Xmpp::XmppTrackBeginEvent;
+using Types::Xmpp::XmppTrackEndEvent;
+using Types::Xmpp::XmppTrackRealignmentEvent;
+
+namespace {
+
+const QString LINE = QStringLiteral("=============================================================");
+
+// Puts the ring back where the ring writer left it, on every path.
+class PositionKeeper {
+public:
+    explicit PositionKeeper(QIODevice &device) : device(device), position(device.pos()) {}
+    ~PositionKeeper() { device.seek(position); }
+    PositionKeeper(const PositionKeeper &) = delete;
+    PositionKeeper &operator=(const PositionKeeper &) = delete;
+
+private:
+    QIODevice &device;
+    qint64 position;
+};
+
+QStringList PositionLines(const CutPosition &position)
+{
+    return {QStringLiteral("          Bytecount = ") + QString::number(position.Bytecount),
+            QStringLiteral("          BytecountLocal = ") + QString::number(position.BytecountLocal),
+            QStringLiteral("          CharacteristicSequence = ") + position.CharacteristicSequence};
+}
+
+void LogFound(const QString &operation, const QString &how, std::int64_t value)
+{
+    EngineLog::Add(QStringLiteral("StreamXmppWorker: ") + operation + QStringLiteral("(...) : "),
+                   QStringList{QStringLiteral("StreamXmppWorker: ") + operation + QStringLiteral("(...) : "), how,
+                               QStringLiteral("bytecount = ") + QString::number(value)}
+                       .join(QLatin1Char('\n')));
+}
+
+std::int64_t BytecountOf(const std::shared_ptr<Types::Xmpp::XmppPosition> &position)
+{
+    return position ? position->bytecount() : 0;
+}
+
+} // namespace
+
+StreamXmppWorker::StreamXmppWorker(StreamInfoBox &infoBox, StreamObjects &streamObjects,
+                                   StreamFilesHolder &streamFiles, std::mutex &recordLock)
+    : recordLock(recordLock),
+      infoBox(infoBox),
+      streamObjects(streamObjects),
+      streamFiles(streamFiles),
+      cutBufferSize(CutBufferSizeFor(infoBox.MetaInt())),
+      cutBytes(cutBufferSize, '\0'),
+      sequenceBytes(2 * SEQUENCE_LENGTH, '\0')
+{
+    status = Common::XmppWorkerState::STARTING;
+    connect(&Api::Events::XmppManager::Instance(), &Api::Events::XmppManager::OnMessageStreamReceived, this,
+            &StreamXmppWorker::XmppManager_OnMessageStreamReceived, Qt::DirectConnection);
+    status = Common::XmppWorkerState::STARTED;
+}
+
+StreamXmppWorker::~StreamXmppWorker()
+{
+    disconnect(&Api::Events::XmppManager::Instance(), nullptr, this, nullptr);
+}
+
+std::int32_t StreamXmppWorker::CutBufferSizeFor(std::int32_t metaInt)
+{
+    switch (metaInt) {
+    case 8192:
+    case 16384:
+    case 32768:
+        return 8192;
+    case 16000:
+        return 8000;
+    default:
+        return 4096;
+    }
+}
+
+void StreamXmppWorker::XmppManager_OnMessageStreamReceived(const Api::Events::StreamEvents &events)
+{
+    for (const auto &event : events) {
+        if (!event) {
+            continue;
+        }
+        switch (event->EventType()) {
+        case XmppEventType::BEGIN_EVENT:
+            if (auto begin = std::dynamic_pointer_cast<XmppTrackBeginEvent>(event);
+                begin && begin->streamUID() == infoBox.StreamId()) {
+                PutBeginXmppEvent(begin);
+            }
+            break;
+        case XmppEventType::END_EVENT:
+            if (auto end = std::dynamic_pointer_cast<XmppTrackEndEvent>(event);
+                end && end->streamUID() == infoBox.StreamId()) {
+                PutEndXmppEvent(end);
+                emit OnXmppRecordingStateChangedEventCome();
+                waitingFoNextSong = false;
+            }
+            break;
+        case XmppEventType::REALIGNMENT_EVENT:
+            if (auto realignment = std::dynamic_pointer_cast<XmppTrackRealignmentEvent>(event);
+                realignment && realignment->streamUID() == infoBox.StreamId()) {
+                PutRealignmentXmppEvent(realignment);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void StreamXmppWorker::PutBeginXmppEvent(const BeginEvent &event)
+{
+    std::lock_guard lock(lockObject);
+    cutObjects.append(CutObject{false, event->streamUID(), event->songID(), event->tagstring(),
+                                CutPosition::From(event->positionBegin()), {}});
+    for (const auto &pair : std::as_const(xmppBeginEndPoolEventsList)) {
+        if (pair->endEvent() && pair->endEvent()->revision() == event->revision()) {
+            pair->set_beginEvent(event);
+            return;
+        }
+    }
+    auto pair = std::make_shared<Types::Xmpp::XmppBeginEndEventsPool>();
+    pair->set_beginEvent(event);
+    xmppBeginEndPoolEventsList.append(pair);
+}
+
+void StreamXmppWorker::PutEndXmppEvent(const EndEvent &event)
+{
+    std::lock_guard lock(lockObject);
+    const auto cut = std::find_if(cutObjects.begin(), cutObjects.end(),
+                                  [&](const CutObject &item) { return item.SongID == event->songID(); });
+    if (cut == cutObjects.end()) {
+        return;
+    }
+    cut->EndPosition = CutPosition::From(event->positionEnd());
+    cut->IsCompleted = true;
+    QStringList entry{LINE, QStringLiteral("StreamXmppWorker: PutEndBeginXmppEvent(...) : "), QStringLiteral("CutObject:"),
+                      QStringLiteral("StreamUID = ") + cut->StreamUID, QStringLiteral("SongID = ") + cut->SongID,
+                      QStringLiteral("Tagstring = ") + cut->Tagstring, QStringLiteral("BeginPosition:")};
+    entry << PositionLines(cut->BeginPosition) << QStringLiteral("EndPosition:") << PositionLines(cut->EndPosition)
+          << LINE;
+    EngineLog::Add(QStringLiteral("StreamXmppWorker: PutEndBeginXmppEvent(...) : "), entry.join(QLatin1Char('\n')));
+    for (const auto &pair : std::as_const(xmppBeginEndPoolEventsList)) {
+        if (pair->beginEvent() && !pair->endEvent() && pair->beginEvent()->revision() == event->revision()) {
+            pair->set_endEvent(event);
+            return;
+        }
+    }
+    auto pair = std::make_shared<Types::Xmpp::XmppBeginEndEventsPool>();
+    pair->set_endEvent(event);
+    xmppBeginEndPoolEventsList.append(pair);
+}
+
+void StreamXmppWorker::PutRealignmentXmppEvent(const RealignmentEvent &event)
+{
+    std::lock_guard lock(lockObject);
+    xmppRealignmentEventsList.append(event);
+}
+
+std::optional<CutObject> StreamXmppWorker::FindCutObject(const QString &songID) const
+{
+    std::lock_guard lock(lockObject);
+    for (const CutObject &cut : cutObjects) {
+        if (cut.SongID == songID) {
+            return cut;
+        }
+    }
+    return std::nullopt;
+}
+
+bool StreamXmppWorker::CheckForEndBeginActions()
+{
+    std::lock_guard lock(lockObject);
+    if (xmppBeginEndPoolEventsList.isEmpty()) {
+        return false;
+    }
+    const std::int64_t max = infoBox.RingParameters().CurrentMaxPosition;
+    for (qsizetype i = 0; i < xmppBeginEndPoolEventsList.size(); ++i) {
+        const EventsPool &pair = xmppBeginEndPoolEventsList.at(i);
+        if (pair->endEvent()
+            && BytecountOf(pair->endEvent()->positionEnd()) + infoBox.SilenceParameters().SearchWindowRightInBytes
+                   <= max) {
+            itemForBeginEndAction = pair;
+            xmppBeginEndPoolEventsList.removeAt(i);
+            return true;
+        }
+    }
+    itemForBeginEndAction.reset();
+    return false;
+}
+
+std::int64_t StreamXmppWorker::ExpectedEndOf(const RealignmentEvent &event) const
+{
+    const std::int64_t end = BytecountOf(event->positionEnd());
+    if (end != 0) {
+        return end;
+    }
+    // The end follows from the begin, which may still have to be searched: take the announced
+    // begin and allow for the silence having moved it by up to the right-hand window.
+    std::int64_t begin = BytecountOf(event->positionBegin());
+    if (begin == 0) {
+        for (const CutObject &cut : cutObjects) {
+            if (cut.SongID == event->songID()) {
+                begin = cut.BeginPosition.Bytecount;
+                break;
+            }
+        }
+    }
+    const std::int64_t local = event->positionEnd() ? event->positionEnd()->bytecountLocal() : 0;
+    return local == 0 ? 0 : begin + local + infoBox.SilenceParameters().SearchWindowRightInBytes;
+}
+
+bool StreamXmppWorker::CheckForRealignmentActions()
+{
+    std::lock_guard lock(lockObject);
+    const std::int64_t max = infoBox.RingParameters().CurrentMaxPosition;
+    for (qsizetype i = 0; i < xmppRealignmentEventsList.size(); ++i) {
+        const RealignmentEvent &event = xmppRealignmentEventsList.at(i);
+        if (ExpectedEndOf(event) <= max) {
+            xmppRealignmentItem = event;
+            xmppRealignmentEventsList.removeAt(i);
+            return true;
+        }
+    }
+    xmppRealignmentItem.reset();
+    return false;
+}
+
+StreamXmppWorker::EventsPool StreamXmppWorker::ItemForBeginEndAction() const
+{
+    std::lock_guard lock(lockObject);
+    return itemForBeginEndAction;
+}
+
+StreamXmppWorker::RealignmentEvent StreamXmppWorker::RealignmentXmppItem() const
+{
+    std::lock_guard lock(lockObject);
+    return xmppRealignmentItem;
+}
+
+QString StreamXmppWorker::CharacteristicSequenceEnd() const
+{
+    std::lock_guard lock(lockObject);
+    return characteristicSequenceEnd;
+}
+
+QString StreamXmppWorker::CharacteristicSequenceBegin() const
+{
+    std::lock_guard lock(lockObject);
+    return characteristicSequenceBegin;
+}
+
+void StreamXmppWorker::SetXmppWorkerToZeroState()
+{
+    std::lock_guard lock(lockObject);
+    cutObjects.clear();
+    xmppBeginEndPoolEventsList.clear();
+    xmppRealignmentEventsList.clear();
+}
+
+void StreamXmppWorker::StopXmppWorker()
+{
+    status = Common::XmppWorkerState::STOPPING;
+    waitingFoNextSong = true;
+    disconnect(&Api::Events::XmppManager::Instance(), nullptr, this, nullptr);
+    SetXmppWorkerToZeroState();
+    status = Common::XmppWorkerState::STOPPED;
+}
+
+QCoro::Task<QString> StreamXmppWorker::DestinationFolder()
+{
+    if (destinationIdlingFolder.isEmpty()) {
+        const QString content = QStringLiteral("radio");
+        const QString format = QStringLiteral("individual");
+        destinationIdlingFolder = co_await folderWorker.GetFolderForRecording(content, format);
+    }
+    co_return destinationIdlingFolder;
+}
+
+std::int64_t StreamXmppWorker::ReadRingBlock(std::int64_t position, QByteArray &block)
+{
+    QFile &ring = *streamObjects.idlingStream;
+    const std::int64_t ringLength = infoBox.RingParameters().RingLengthInByteCount;
+    const std::int64_t offset = recordHelper.GetPositionAtRing(position, ringLength);
+    const std::int64_t first = std::min<std::int64_t>(block.size(), ringLength - offset);
+    if (!ring.seek(offset)) {
+        return 0;
+    }
+    const qint64 read = ring.read(block.data(), first);
+    if (read < first || first == block.size() || !ring.seek(0)) {
+        return std::max<qint64>(read, 0);
+    }
+    const qint64 rest = ring.read(block.data() + first, block.size() - first);
+    return first + std::max<qint64>(rest, 0);
+}
+
+
+std::int64_t StreamXmppWorker::FindNeededBeginPosition(const RealignmentEvent &event)
+{
+    const QString operation = QStringLiteral("FindNeededBeginPosition");
+    const auto begin = event->positionBegin();
+    if (begin && begin->bytecount() != 0) {
+        LogFound(operation, QStringLiteral("Position was found by 'bytecount' parameter"), begin->bytecount());
+        return begin->bytecount();
+    }
+    const auto cut = FindCutObject(event->songID());
+    if (!cut) {
+        throw std::runtime_error("the song's track begin was never seen");
+    }
+    if (!begin || begin->characteristicSequence().isEmpty()) {
+        LogFound(operation, QStringLiteral("Position was found by default parameters from xmpp Begin/End position"),
+                 cut->BeginPosition.Bytecount);
+        return cut->BeginPosition.Bytecount;
+    }
+    const std::int32_t metaInt = infoBox.MetaInt();
+    const Common::ShoutCast::KMPsearch search(QByteArray::fromBase64(begin->characteristicSequence().toLatin1()),
+                                              metaInt);
+    const std::int64_t step = std::int64_t{metaInt} - search.M();
+    const std::int64_t start =
+        std::max<std::int64_t>(0, cut->BeginPosition.Bytecount - std::int64_t{SEARCH_BEFORE_BEGIN_IN_SECONDS} * infoBox.ByteRate());
+    const std::int64_t limit = metaInt + (event->positionEnd() ? event->positionEnd()->bytecountLocal() : 0);
+    std::int64_t position = cut->BeginPosition.Bytecount;
+    if (search.M() > 0 && step > 0) {
+        std::lock_guard lock(recordLock);
+        if (!streamObjects.idlingStream) {
+            throw std::runtime_error("no ring");
+        }
+        PositionKeeper keeper(*streamObjects.idlingStream);
+        QByteArray block(metaInt, '\0');
+        std::int64_t scanned = 0;
+        for (std::int64_t k = 1; scanned < limit; ++k) {
+            const std::int64_t read = ReadRingBlock(start + scanned, block);
+            const std::int32_t index = search.Search(block.constData(), read);
+            if (index >= 0) {
+                const std::int64_t result = (k - 1) * step + index;
+                EngineLog::Add(QStringLiteral("StreamXmppWorker: FindNeededBeginPosition() : Position was found at ")
+                               + QString::number(result));
+                position = start + result;
+                break;
+            }
+            if (read < metaInt) {
+                break; // the ring holds nothing further
+            }
+            scanned += step;
+        }
+    }
+    LogFound(operation, QStringLiteral("Position was found by 'characteristic' parameter"), position);
+    return position;
+}
+
+std::int64_t StreamXmppWorker::FindNeededEndPosition(const RealignmentEvent &event, std::int64_t beginPosition)
+{
+    const QString operation = QStringLiteral("FindNeededEndPosition");
+    const auto end = event->positionEnd();
+    if (end && end->bytecount() != 0) {
+        LogFound(operation, QStringLiteral("Position was found by 'bytecount' parameter"), end->bytecount());
+        return end->bytecount();
+    }
+    if (end && end->bytecountLocal() != 0) {
+        LogFound(operation,
+                 QStringLiteral("Position was found by calculating the sum of 'beginPosition' and "
+                                "'PositionEnd.bytecountLocal' parameters"),
+                 end->bytecount());
+        return beginPosition + end->bytecountLocal();
+    }
+    const auto cut = FindCutObject(event->songID());
+    if (!cut) {
+        throw std::runtime_error("the song's track begin was never seen");
+    }
+    LogFound(operation, QStringLiteral("Position was found by default parameters from xmpp Begin/End position"),
+             cut->EndPosition.Bytecount);
+    return cut->EndPosition.Bytecount;
+}
+
+QCoro::Task<QString> StreamXmppWorker::GetPartForSilenceDetection(std::int64_t point)
+{
+    const StreamSilenceParameters &silence = infoBox.SilenceParameters();
+    const std::int64_t from = point - silence.SearchWindowLeftInBytes;
+    const std::int64_t to = point + silence.SearchWindowRightInBytes;
+    {
+        std::lock_guard lock(recordLock);
+        const StreamRingParameters &ring = infoBox.RingParameters();
+        if (from < ring.CurrentMinPosition || to > ring.CurrentMaxPosition) {
+            co_return QString();
+        }
+    }
+    const QString folder = co_await DestinationFolder();
+    const QString path =
+        QDir(folder).filePath(recordHelper.GetTempFileName(QStringLiteral("MP3"), infoBox.RecorderGuid(), {}));
+    QFile slice(path);
+    if (!slice.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error(slice.errorString().toStdString());
+    }
+    auto copy = [&] {
+        std::lock_guard lock(recordLock);
+        return streamObjects.idlingStream
+               && recordHelper.CopyStreams(*streamObjects.idlingStream, slice, from, to - from,
+                                           infoBox.RingParameters().RingLengthInByteCount, cutBytes);
+    };
+    const bool copied = co_await Common::PoolWork::Run(std::move(copy));
+    slice.close();
+    if (!copied) {
+        QFile::remove(path);
+        throw std::runtime_error("the slice could not be copied out of the ring");
+    }
+    co_return path;
+}
+
+QCoro::Task<> StreamXmppWorker::MakeEndBeginAction(EventsPool pair)
+{
+    isReady = false;
+    try {
+        co_await DoEndBeginAction(std::move(pair));
+    } catch (...) {
+        EngineLog::AddCurrentException(QStringLiteral("StreamXmppWorker: MakeEndBeginAction() : EXCEPTION "));
+    }
+    isReady = true;
+}
+
+QCoro::Task<> StreamXmppWorker::DoEndBeginAction(EventsPool pair)
+{
+    const EndEvent end = pair ? pair->endEvent() : nullptr;
+    if (!end) {
+        co_return;
+    }
+    std::int64_t point = BytecountOf(end->positionEnd());
+    const QString slice = co_await GetPartForSilenceDetection(point);
+    if (slice.isEmpty()) {
+        co_return;
+    }
+    const QString folder = co_await DestinationFolder();
+    const QString wav = QStringLiteral("WAV");
+    const QString wavName = recordHelper.GetTempFileName(wav, infoBox.RecorderGuid(), {});
+    const auto silence = co_await silenceDetector.GetSilenceCharacteristic(slice, wav, wavName, folder);
+    QFile::remove(slice);
+    if (!silence) {
+        co_return;
+    }
+    if (silence->SecondsToPoint != -1) {
+        point = point + std::int64_t{silence->SecondsToPoint} * infoBox.ByteRate()
+                - infoBox.SilenceParameters().SearchWindowLeftInBytes;
+    }
+    QString sequenceEnd;
+    QString sequenceBegin;
+    {
+        std::lock_guard lock(recordLock);
+        if (!streamObjects.idlingStream
+            || !recordHelper.GetSequenceBytes(*streamObjects.idlingStream, point,
+                                              infoBox.RingParameters().RingLengthInByteCount, sequenceBytes)) {
+            throw std::runtime_error("the bytes at the point could not be read");
+        }
+        sequenceEnd = QString::fromLatin1(sequenceBytes.left(SEQUENCE_LENGTH).toBase64());
+        sequenceBegin = QString::fromLatin1(sequenceBytes.mid(SEQUENCE_LENGTH, SEQUENCE_LENGTH).toBase64());
+    }
+    {
+        std::lock_guard lock(lockObject);
+        characteristicSequenceEnd = sequenceEnd;
+        characteristicSequenceBegin = sequenceBegin;
+    }
+    const QString server = infoBox.WavoretServer();
+    const QString session = infoBox.SessionId();
+    const QString streamId = infoBox.StreamId();
+    const QString bytecount = QString::number(point);
+    const QString quality = QStringLiteral("silence");
+    const QString offset = QStringLiteral("0");
+    const std::int32_t level = silence->SilenceThresholdLevel;
+    const QString endSong = end->songID();
+    const QString endTime = timeUtils.getCurrentZuluTime();
+    co_await streamRequests.TrackCutEnd(server, session, streamId, endSong, level, quality, sequenceEnd, offset,
+                                        bytecount, endTime);
+    if (const BeginEvent begin = pair->beginEvent()) {
+        const QString beginSong = begin->songID();
+        const QString beginTime = timeUtils.getCurrentZuluTime();
+        co_await streamRequests.TrackCutBegin(server, session, streamId, beginSong, level, quality, sequenceBegin,
+                                              offset, bytecount, beginTime);
+    }
+}
+
+QCoro::Task<> StreamXmppWorker::TagSong(QString file, Common::ShoutCast::ID3Items items)
+{
+    try {
+        Common::ShoutCast::ID3Helper helper;
+        co_await helper.WriteTags(file, items);
+    } catch (...) {
+        EngineLog::AddCurrentException(QStringLiteral("StreamXmppWorker: WriteTags() : EXCEPTION "));
+    }
+    ControllerStatusUpdater::Instance().NotifyAboutNewFileCreated(Common::ControllerType::RADIO, false);
+}
+
+QString StreamXmppWorker::ResultNameOf(const RealignmentEvent &event) const
+{
+    const auto tags = event->trackTags();
+    const QString artist = Common::NameCleaner::GetNameWithoutWrongSymbols(tags ? tags->artist() : QString(), {});
+    const QString title = Common::NameCleaner::GetNameWithoutWrongSymbols(tags ? tags->title() : QString(), {});
+    const QString extension = infoBox.StreamFileExtensionType();
+    // Outside text: the whole name is made safe again, so that it never leaves the folder.
+    return Common::NameCleaner::GetPlainFileName(artist + QStringLiteral(" - ") + title + extension,
+                                                 infoBox.StationName() + extension);
+}
+
+QCoro::Task<> StreamXmppWorker::MakeRealignmentAction(RealignmentEvent event)
+{
+    isReady = false;
+    try {
+        co_await DoRealignmentAction(std::move(event));
+    } catch (...) {
+        EngineLog::AddCurrentException(QStringLiteral("StreamXmppWorker: MakeRealignmentAction() : EXCEPTION "));
+    }
+    isReady = true;
+}
+
+QCoro::Task<> StreamXmppWorker::DoRealignmentAction(RealignmentEvent event)
+{
+    if (!event) {
+        co_return;
+    }
+    // The search may read the whole ring: on the pool.
+    auto find = [this, &event] {
+        const std::int64_t begin = FindNeededBeginPosition(event);
+        return std::pair{begin, FindNeededEndPosition(event, begin)};
+    };
+    const auto [from, to] = co_await Common::PoolWork::Run(std::move(find));
+    const std::int64_t length = to - from;
+    std::int64_t ringFileLength = 0;
+    {
+        std::lock_guard lock(recordLock);
+        const StreamRingParameters &ring = infoBox.RingParameters();
+        if (length <= 0 || !recordHelper.CheckRange(from, to, ring.CurrentMinPosition, ring.CurrentMaxPosition)) {
+            EngineLog::Add(QStringLiteral("StreamXmppWorker: MakeRealignmentAction() : Wrong ranges for realignment"));
+            co_return;
+        }
+        ringFileLength = streamObjects.idlingStream ? streamObjects.idlingStream->size() : 0;
+    }
+    const QString resultName = ResultNameOf(event);
+    const QString tempName = recordHelper.GetTempFileName(QStringLiteral("CUT"), infoBox.RecorderGuid(),
+                                                          Common::Helper::ConvertFromTextToBase64(resultName));
+    const QString folder = co_await DestinationFolder();
+    const QString tempPath = QDir(folder).filePath(tempName);
+    QFile song(tempPath);
+    if (!song.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        throw std::runtime_error(song.errorString().toStdString());
+    }
+    EngineLog::Add(QStringLiteral("StreamXmppWorker: MakeRealignmentAction(...) : "),
+                   QStringList{LINE, QStringLiteral("StreamXmppWorker: MakeRealignmentAction(...) : "), QString(),
+                               QStringLiteral("Cut song: ") + resultName,
+                               QStringLiteral("          Cut begin position = ") + QString::number(from),
+                               QStringLiteral("          Cut end position = ") + QString::number(to),
+                               QStringLiteral("          Total length = ") + QString::number(length),
+                               QStringLiteral("          Current total stream length = ")
+                                   + QString::number(ringFileLength),
+                               LINE}
+                       .join(QLatin1Char('\n')));
+    auto copy = [&] {
+        std::lock_guard lock(recordLock);
+        return streamObjects.idlingStream
+               && recordHelper.CopyStreams(*streamObjects.idlingStream, song, from, length,
+                                           infoBox.RingParameters().RingLengthInByteCount, cutBytes);
+    };
+    const bool copied = co_await Common::PoolWork::Run(std::move(copy));
+    song.close();
+    if (!copied) {
+        QFile::remove(tempPath);
+        throw std::runtime_error("the song could not be copied out of the ring");
+    }
+    const std::int64_t seconds = infoBox.ByteRate() > 0 ? length / infoBox.ByteRate() : 0;
+    if (seconds < Common::Settings::ApplicationSettings::MinimumLengthOfRecordedSong().toInt()) {
+        QFile::remove(tempPath);
+        co_return;
+    }
+    const auto tags = event->trackTags() ? event->trackTags() : std::make_shared<Types::Media::MediaTrackTags>();
+    auto stored = std::make_shared<StoredFile>();
+    stored->set_ResultFileName(resultName);
+    stored->set_TempFileName(tempName);
+    stored->set_Title(tags->title());
+    stored->set_Artist(tags->artist());
+    stored->set_Album(tags->album());
+    stored->set_FileTakenFromResource(infoBox.StationName());
+    stored->set_CoverURL(tags->coverURL());
+    stored->set_FileLengthInSeconds(seconds);
+    streamFiles.StreamCutFiles().AddFile(stored);
+
+    // Another station may be giving the same song its name right now: look for a free name again.
+    QString resultPath;
+    for (int attempt = 0; attempt < 10 && resultPath.isEmpty(); ++attempt) {
+        const QString candidate = Downloader::DownloadedFileFinisher::FreePath(QDir(folder).filePath(resultName));
+        if (QFile::rename(tempPath, candidate)) {
+            resultPath = candidate;
+        }
+    }
+    if (resultPath.isEmpty()) {
+        throw std::runtime_error("the song could not get its name");
+    }
+    stored->set_ResultFileName(QFileInfo(resultPath).fileName());
+    if (infoBox.StreamFileExtensionType() == QLatin1String(".mp3")) {
+        Common::ShoutCast::ID3Items items;
+        items.Title = stored->Title();
+        items.Artist = stored->Artist();
+        items.Album = stored->Album();
+        items.FileTakenFromResource = stored->FileTakenFromResource();
+        items.CoverURL = stored->CoverURL();
+        // Nobody awaits the tagging: started on the main loop, where its own awaits finish.
+        Common::ResumeContext::MainLoop().Post([resultPath, items] { TagSong(resultPath, items); });
+    } else {
+        ControllerStatusUpdater::Instance().NotifyAboutNewFileCreated(Common::ControllerType::RADIO, false);
+    }
+    ControllerStatusUpdater::Instance().NotifyAboutNewSongRecorded(infoBox.StationName(), stored->CoverURL(),
+                                                                   stored->Artist(), stored->Title(), seconds);
+    stored->set_IsFinished(true);
+}
+
+} // namespace Wavoret::Controller::Stream::Streaming

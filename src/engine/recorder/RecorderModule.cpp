@@ -1,0 +1,151 @@
+#include "RecorderModule.h"
+
+#include "engine/EngineLog.h"
+
+#include "common/PoolWork.h"
+
+namespace Wavoret::Controller::Stream {
+
+using Common::ShadowRecorderState;
+using Engine::EngineLog;
+
+RecorderModule::RecorderModule(Streaming::StreamInfoBox *infoBox, DataChannel *recorderChannel,
+                               StateModule *stateOperator)
+    : recorderChannel(recorderChannel),
+      streamObjects(std::make_unique<Streaming::StreamObjects>()),
+      streamFilesHolder(std::make_unique<Streaming::StreamFilesHolder>()),
+      streamInfoBox(infoBox),
+      streamRingRecorder(std::make_unique<Streaming::StreamRingRecorder>(*infoBox, *streamObjects,
+                                                                         *streamFilesHolder, readWriteLockIdling)),
+      streamBufferWriter(std::make_unique<Streaming::StreamBufferWriter>()),
+      streamXmppWorker(std::make_unique<Streaming::StreamXmppWorker>(*infoBox, *streamObjects, *streamFilesHolder,
+                                                                     readWriteLockIdling)),
+      stateOperator(stateOperator)
+{
+    connect(streamXmppWorker.get(), &Streaming::StreamXmppWorker::OnXmppRecordingStateChangedEventCome, this,
+            &RecorderModule::StreamXmppWorker_OnXmppRecordingStateChangedEventCome, Qt::DirectConnection);
+}
+
+RecorderModule::~RecorderModule()
+{
+    RemoveEventHandlers();
+}
+
+QCoro::Task<> RecorderModule::StartRecorderModule()
+{
+    status = Common::RecorderState::STARTING;
+    if (streamInfoBox->RingParameters().RingLengthInByteCount <= 0) {
+        // Every ring position is taken modulo the ring's length.
+        EngineLog::Add(QStringLiteral("RecorderModule: StartRecorderModule() : Error"),
+                       QStringLiteral("the stream gives a ring of no bytes (bit rate %1, metadata interval %2)")
+                           .arg(streamInfoBox->BitRate())
+                           .arg(streamInfoBox->MetaInt()));
+        status = Common::RecorderState::STOPPED;
+        co_return;
+    }
+    AddEventHandlers();
+    recordBytes = QByteArray(streamInfoBox->MetaInt(), '\0');
+    co_await ManageRecording(ShadowRecorderState::IDLINGRECORDING);
+    streamRingRecorder->SetStreamStartPosition(firstPackPosition >= 0 ? firstPackPosition
+                                                                      : streamInfoBox->MetaInt());
+    recorderChannel->StartStreamChannel();
+    status = Common::RecorderState::STARTED;
+}
+
+QCoro::Task<> RecorderModule::StopRecorderModule()
+{
+    status = Common::RecorderState::STOPPING;
+    RemoveEventHandlers();
+    {
+        auto gate = co_await packGate.Lock();
+        co_await streamRingRecorder->StopRingRecorder();
+        streamXmppWorker->StopXmppWorker();
+        streamBufferWriter->ClearBuffer();
+    }
+    disconnect(streamXmppWorker.get(), nullptr, this, nullptr);
+    status = Common::RecorderState::STOPPED;
+}
+
+QCoro::Task<> RecorderModule::ManageRecording(Common::ShadowRecorderState newState)
+{
+    co_await streamRingRecorder->SwitchRecordingType(newState);
+    if (newState == ShadowRecorderState::RECORD_WAIT && !streamXmppWorker->WaitingFoNextSong()) {
+        stateOperator->SetRecorderStatus(ShadowRecorderState::RECORDING, true);
+    } else {
+        stateOperator->SetRecorderStatus(newState, true);
+    }
+}
+
+void RecorderModule::Channel_OnChannelIsFilled(qint32 /*number*/)
+{
+    MakeDistributorActions();
+}
+
+void RecorderModule::MakeDistributorActions()
+{
+    recorderChannel->GetBytesFromChannel(recordBytes, false);
+    // The pack's work runs on the module's own thread (the reader's): the tasks it awaits finish
+    // there too, and the file work goes to the pool from there.
+    QMetaObject::invokeMethod(this, [this, pack = recordBytes] { DistributorActions(pack); });
+}
+
+QCoro::Task<> RecorderModule::DistributorActions(QByteArray pack)
+{
+    {
+        auto gate = co_await packGate.Lock();
+        try {
+            if (status != Common::RecorderState::STOPPING && streamRingRecorder->IsReady()) {
+                if (streamXmppWorker->IsReady()) {
+                    auto write = [this, &pack] {
+                        while (auto waiting = streamBufferWriter->GetBytes()) {
+                            streamRingRecorder->RecordBytes(*waiting);
+                        }
+                        streamRingRecorder->RecordBytes(pack);
+                    };
+                    co_await Common::PoolWork::Run(std::move(write));
+                } else {
+                    streamBufferWriter->StoreBytes(pack);
+                }
+                co_await RunDueAction();
+            }
+        } catch (...) {
+            EngineLog::AddCurrentException(QStringLiteral("RecorderModule: MakeDistributorActions() : EXCEPTION "));
+        }
+    }
+    recorderChannel->NotifyCleared();
+}
+
+QCoro::Task<> RecorderModule::RunDueAction()
+{
+    if (streamXmppWorker->CheckForEndBeginActions()) {
+        auto pair = streamXmppWorker->ItemForBeginEndAction();
+        co_await streamXmppWorker->MakeEndBeginAction(std::move(pair));
+        co_return;
+    }
+    const ShadowRecorderState type = streamRingRecorder->RecordType();
+    if ((type == ShadowRecorderState::RECORD_WAIT || type == ShadowRecorderState::RECORDING)
+        && streamXmppWorker->CheckForRealignmentActions()) {
+        auto realignment = streamXmppWorker->RealignmentXmppItem();
+        co_await streamXmppWorker->MakeRealignmentAction(std::move(realignment));
+    }
+}
+
+void RecorderModule::StreamXmppWorker_OnXmppRecordingStateChangedEventCome()
+{
+    if (stateOperator->Status()->RecorderStateIndex() == ShadowRecorderState::RECORD_WAIT) {
+        stateOperator->SetRecorderStatus(ShadowRecorderState::RECORDING, true);
+    }
+}
+
+void RecorderModule::AddEventHandlers()
+{
+    connect(recorderChannel, &DataChannel::OnChannelIsFilled, this, &RecorderModule::Channel_OnChannelIsFilled,
+            Qt::DirectConnection);
+}
+
+void RecorderModule::RemoveEventHandlers()
+{
+    disconnect(recorderChannel, &DataChannel::OnChannelIsFilled, this, &RecorderModule::Channel_OnChannelIsFilled);
+}
+
+} // namespace Wavoret::Controller::Stream

@@ -1,0 +1,249 @@
+// The station controller against the stand-in's stations: start into the idling ring, both roles on
+// one controller, a stop that comes during the start, the zero state, and a station that cannot be
+// reached.
+
+#include "FakeStation.h"
+#include "TaskRunner.h"
+#include "TempHome.h"
+
+#include "engine/controller/StreamController.h"
+#include "engine/state/ControllerStatusUpdater.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <stdexcept>
+
+using namespace Wavoret::Controller;
+using namespace Wavoret::Controller::Stream;
+using namespace Wavoret::Testing;
+using Wavoret::Common::ControllerState;
+using Wavoret::Common::ReaderState;
+using Wavoret::Common::RecorderState;
+using Wavoret::Common::ShadowPlayerState;
+using Wavoret::Common::ShadowRecorderState;
+using Station = StreamController::Station;
+
+namespace {
+
+QCoro::Task<QByteArray> Get(QString path)
+{
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(qEnvironmentVariable("WAVORET_STANDIN_CONTROL") + path)));
+    co_await reply;
+    const QByteArray answer = reply->readAll();
+    reply->deleteLater();
+    co_return answer;
+}
+
+QStringList MirrorsOf(const QString &uid)
+{
+    const QByteArray answer = RunTask(Get(QStringLiteral("/stations"))).value_or(QByteArray());
+    const auto stations = QJsonDocument::fromJson(answer).array();
+    for (const auto &station : stations) {
+        if (station.toObject().value(QStringLiteral("streamUID")).toString() == uid) {
+            QStringList mirrors;
+            for (const auto &mirror : station.toObject().value(QStringLiteral("mirrors")).toArray())
+                mirrors << mirror.toString();
+            return mirrors;
+        }
+    }
+    return {};
+}
+
+std::shared_ptr<Station> MakeStation(const QString &uid, const QString &displayType)
+{
+    auto stream = std::make_shared<Wavoret::Types::Radio::BroadcastRadioStream>();
+    stream->set_streamUID(uid);
+    stream->set_streamDisplayType(displayType);
+    stream->set_name(QStringLiteral("Test FM"));
+    auto data = std::make_shared<Wavoret::Types::Radio::BroadcastRadioSingleStationEntityData>();
+    data->set_stream(stream);
+    auto station = std::make_shared<Station>();
+    station->set_data(data);
+    return station;
+}
+
+// How often each of the four events came.
+struct Events {
+    explicit Events(ItemController &controller)
+    {
+        QObject::connect(&controller, &ItemController::OnControllerStarted, [this] { ++started; });
+        QObject::connect(&controller, &ItemController::OnControllerErrorStarting, [this] { ++errorStarting; });
+        QObject::connect(&controller, &ItemController::OnControllerStopped, [this] { ++stopped; });
+        QObject::connect(&controller, &ItemController::OnControllerReadyToRemove, [this, &controller] {
+            ++readyToRemove;
+            stoppedBeforeReady = stopped == readyToRemove;
+            rolesClearedWhenReady = !controller.IsPlayingController() && !controller.IsRecordingController()
+                                    && !controller.IsDownloadingController();
+        });
+    }
+    std::array<int, 4> Counts() const { return {started, errorStarting, stopped, readyToRemove}; }
+
+    int started = 0;
+    int errorStarting = 0;
+    int stopped = 0;
+    int readyToRemove = 0;
+    bool stoppedBeforeReady = false;
+    bool rolesClearedWhenReady = false;
+};
+
+class EngineControllers : public TempHomeTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(qEnvironmentVariable("WAVORET_STANDIN_CONTROL").isEmpty()) << "run inside tools/standin/run";
+        TempHomeTest::SetUp();
+    }
+
+    std::shared_ptr<FakeStreamReports> ReportsFor(const QString &uid)
+    {
+        auto reports = std::make_shared<FakeStreamReports>();
+        reports->mirrors = MirrorsOf(uid);
+        EXPECT_FALSE(reports->mirrors.isEmpty()) << uid.toStdString();
+        return reports;
+    }
+
+    static std::optional<bool> Start(StreamController &controller, const QString &uid, const QString &display)
+    {
+        return RunTask(controller.StartController(QStringLiteral("session-1"), QStringLiteral("server-1"),
+                                                  MakeStation(uid, display), true, nullptr));
+    }
+
+    static void ExpectStopped(const StreamController &controller)
+    {
+        EXPECT_EQ(controller.Status(), ControllerState::STOPPED);
+        const auto &record = controller.StateOperator()->Status();
+        EXPECT_EQ(record->ControllerStateIndex(), ControllerState::STOPPED);
+        EXPECT_EQ(record->PlayerStateIndex(), ShadowPlayerState::STOPPED);
+        EXPECT_EQ(record->RecorderStateIndex(), ShadowRecorderState::STOPPED);
+        if (controller.Reader()) {
+            EXPECT_EQ(controller.Reader()->Status(), ReaderState::STOPPED);
+        }
+    }
+};
+
+TEST_F(EngineControllers, AStartedStationRecordsTheRingAndServesBothRoles)
+{
+    const struct {
+        const char *uid;
+        const char *display;
+    } stations[] = {{"st-01", "MP3"}, {"st-04", "AAC"}};
+    for (const auto &s : stations) {
+        SCOPED_TRACE(s.uid);
+        StreamController controller(ReportsFor(QLatin1String(s.uid)));
+        Events events(controller);
+        ASSERT_EQ(Start(controller, QLatin1String(s.uid), QLatin1String(s.display)), true);
+
+        EXPECT_EQ(controller.Status(), ControllerState::STARTED);
+        EXPECT_EQ(controller.Type(), Wavoret::Common::ControllerType::RADIO);
+        EXPECT_EQ(controller.ControllerId(), QLatin1String(s.uid));
+        EXPECT_FALSE(controller.ControllerGuid().isEmpty());
+        const auto &record = controller.StateOperator()->Status();
+        EXPECT_EQ(record->ControllerStateIndex(), ControllerState::STARTED);
+        EXPECT_EQ(record->RecorderStateIndex(), ShadowRecorderState::IDLINGRECORDING);
+        EXPECT_EQ(record->ControllerId(), QLatin1String(s.uid));
+        EXPECT_EQ(record->MediaType(), Wavoret::Common::MediaType::AUDIO);
+        ASSERT_NE(controller.Recorder(), nullptr);
+        EXPECT_EQ(controller.Recorder()->Status(), RecorderState::STARTED);
+        EXPECT_EQ(events.Counts(), (std::array<int, 4>{1, 0, 0, 0}));
+
+        // one controller carries both roles; the stop clears them before it says it may go
+        controller.set_IsPlayingController(true);
+        controller.set_IsRecordingController(true);
+        ASSERT_TRUE(RunTask(controller.StopControllerAsync()));
+        ExpectStopped(controller);
+        EXPECT_EQ(events.Counts(), (std::array<int, 4>{1, 0, 1, 1}));
+        EXPECT_TRUE(events.stoppedBeforeReady);
+        EXPECT_TRUE(events.rolesClearedWhenReady);
+    }
+}
+
+TEST_F(EngineControllers, AStopDuringTheStartEndsItTerminated)
+{
+    StreamController controller(ReportsFor(QStringLiteral("st-01")));
+    Events events(controller);
+    std::optional<bool> started;
+    ControllerState afterStart = ControllerState::NONE;
+    auto start = [&]() -> QCoro::Task<> {
+        started = co_await controller.StartController(QStringLiteral("session-1"), QStringLiteral("server-1"),
+                                                      MakeStation(QStringLiteral("st-01"), QStringLiteral("MP3")),
+                                                      true, nullptr);
+        afterStart = controller.Status();
+    };
+    auto starting = start();
+    ASSERT_EQ(controller.Status(), ControllerState::STARTING);
+    ASSERT_TRUE(RunTask(controller.StopControllerAsync()));
+    ASSERT_TRUE(RunTask(std::move(starting)));
+
+    EXPECT_EQ(started, false);
+    EXPECT_EQ(afterStart, ControllerState::TERMINATED);
+    EXPECT_EQ(controller.Recorder(), nullptr);
+    ExpectStopped(controller);
+    EXPECT_EQ(events.Counts(), (std::array<int, 4>{0, 0, 1, 1}));
+}
+
+TEST_F(EngineControllers, TheZeroStateAdoptsANewSessionWithoutReconnecting)
+{
+    auto reports = ReportsFor(QStringLiteral("st-01"));
+    StreamController controller(reports);
+    ASSERT_EQ(Start(controller, QStringLiteral("st-01"), QStringLiteral("MP3")), true);
+    ASSERT_TRUE(RunTask(controller.SetControllerToZeroState(QStringLiteral("session-2"), QStringLiteral("server-2"))));
+
+    EXPECT_EQ(controller.SessionId(), QStringLiteral("session-2"));
+    EXPECT_EQ(controller.WavoretServer(), QStringLiteral("server-2"));
+    EXPECT_EQ(controller.Status(), ControllerState::STARTED);
+    const auto connections = reports->Calls(QStringLiteral("ConnectionSucceeded"));
+    ASSERT_EQ(connections.size(), 2);
+    EXPECT_EQ(connections.at(1).args.mid(0, 2), (QStringList{QStringLiteral("server-2"), QStringLiteral("session-2")}));
+    EXPECT_EQ(reports->Calls(QStringLiteral("GetStreamMirrors")).size(), 1);
+    ASSERT_TRUE(RunTask(controller.StopControllerAsync()));
+
+    // a controller that is not started only keeps the new values
+    ASSERT_TRUE(RunTask(controller.SetControllerToZeroState(QStringLiteral("session-3"), QStringLiteral("server-3"))));
+    EXPECT_EQ(controller.SessionId(), QStringLiteral("session-3"));
+    EXPECT_EQ(reports->Calls(QStringLiteral("ConnectionSucceeded")).size(), 2);
+}
+
+TEST_F(EngineControllers, AStationWhoseEveryMirrorFailsEndsInError)
+{
+    // the stop ends the controller even when telling the stopped state fails
+    for (const bool publishingFails : {false, true}) {
+        SCOPED_TRACE(publishingFails ? "publishing fails" : "publishing works");
+        auto reports = ReportsFor(QStringLiteral("st-07"));
+        StreamController controller(reports);
+        Events events(controller);
+        ASSERT_EQ(Start(controller, QStringLiteral("st-07"), QStringLiteral("MP3")), false);
+
+        EXPECT_EQ(controller.Status(), ControllerState::ERROR);
+        EXPECT_EQ(controller.StateOperator()->Status()->ControllerStateIndex(), ControllerState::ERROR);
+        EXPECT_EQ(controller.Recorder(), nullptr);
+        const auto failedMirrors = [&] { return reports->Calls(QStringLiteral("ConnectionFailed")).size(); };
+        EXPECT_TRUE(WaitUntil([&] { return failedMirrors() == reports->mirrors.size(); }, 5s));
+        EXPECT_EQ(events.Counts(), (std::array<int, 4>{0, 1, 0, 0}));
+
+        QObject guard;
+        if (publishingFails) {
+            QObject::connect(&Wavoret::Controller::ControllerStatusUpdater::Instance(),
+                             &Wavoret::Controller::ControllerStatusUpdater::OnControllerStatusWasChanged, &guard,
+                             [](const auto &status, auto) {
+                                 if (status->ControllerStateIndex() == ControllerState::STOPPED)
+                                     throw std::runtime_error("subscriber failed");
+                             }, Qt::DirectConnection);
+        }
+        controller.set_IsPlayingController(true);
+        ASSERT_TRUE(RunTask(controller.StopControllerAsync()));
+        ExpectStopped(controller);
+        EXPECT_EQ(events.Counts(), (std::array<int, 4>{0, 1, 1, 1}));
+        EXPECT_TRUE(events.rolesClearedWhenReady);
+    }
+}
+
+} // namespace
