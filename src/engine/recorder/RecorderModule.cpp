@@ -94,7 +94,8 @@ QCoro::Task<> RecorderModule::DistributorActions(QByteArray pack)
     {
         auto gate = co_await packGate.Lock();
         try {
-            if (status != Common::RecorderState::STOPPING && streamRingRecorder->IsReady()) {
+            // A pack queued behind the stop finds the module no longer started and is dropped.
+            if (status == Common::RecorderState::STARTED && streamRingRecorder->IsReady()) {
                 if (streamXmppWorker->IsReady()) {
                     auto write = [this, &pack] {
                         while (auto waiting = streamBufferWriter->GetBytes()) {
