@@ -1,7 +1,5 @@
 #include "StreamXmppWorker.h"
 
-#include "KMPsearch.h"
-
 #include "engine/EngineLog.h"
 #include "engine/download/DownloadedFileFinisher.h"
 #include "engine/state/ControllerStatusUpdater.h"
@@ -22,45 +20,11 @@
 
 namespace Wavoret::Controller::Stream::Streaming {
 
-using Common::ShoutCast::CutObject;
-using Common::ShoutCast::CutPosition;
-using Common::XmppEventType;
 using Engine::EngineLog;
-using Types::Xmpp::XmppTrackBeginEvent;
-using Types::Xmpp::XmppTrackEndEvent;
-using Types::Xmpp::XmppTrackRealignmentEvent;
 
 namespace {
 
 const QString LINE = QStringLiteral("=============================================================");
-
-// Puts the ring back where the ring writer left it, on every path.
-class PositionKeeper {
-public:
-    explicit PositionKeeper(QIODevice &device) : device(device), position(device.pos()) {}
-    ~PositionKeeper() { device.seek(position); }
-    PositionKeeper(const PositionKeeper &) = delete;
-    PositionKeeper &operator=(const PositionKeeper &) = delete;
-
-private:
-    QIODevice &device;
-    qint64 position;
-};
-
-QStringList PositionLines(const CutPosition &position)
-{
-    return {QStringLiteral("          Bytecount = ") + QString::number(position.Bytecount),
-            QStringLiteral("          BytecountLocal = ") + QString::number(position.BytecountLocal),
-            QStringLiteral("          CharacteristicSequence = ") + position.CharacteristicSequence};
-}
-
-void LogFound(const QString &operation, const QString &how, std::int64_t value)
-{
-    EngineLog::Add(QStringLiteral("StreamXmppWorker: ") + operation + QStringLiteral("(...) : "),
-                   QStringList{QStringLiteral("StreamXmppWorker: ") + operation + QStringLiteral("(...) : "), how,
-                               QStringLiteral("bytecount = ") + QString::number(value)}
-                       .join(QLatin1Char('\n')));
-}
 
 std::int64_t BytecountOf(const std::shared_ptr<Types::Xmpp::XmppPosition> &position)
 {
@@ -73,6 +37,8 @@ StreamXmppWorker::StreamXmppWorker(StreamInfoBox &infoBox, StreamObjects &stream
                                    StreamFilesHolder &streamFiles, std::mutex &recordLock)
     : recordLock(recordLock),
       infoBox(infoBox),
+      eventQueue(infoBox),
+      ringPositionFinder(infoBox, streamObjects, recordLock, eventQueue),
       streamObjects(streamObjects),
       streamFiles(streamFiles),
       cutBufferSize(CutBufferSizeFor(infoBox.MetaInt())),
@@ -106,185 +72,22 @@ std::int32_t StreamXmppWorker::CutBufferSizeFor(std::int32_t metaInt)
 
 void StreamXmppWorker::XmppManager_OnMessageStreamReceived(const Api::Events::StreamEvents &events)
 {
-    for (const auto &event : events) {
-        if (!event) {
-            continue;
-        }
-        switch (event->EventType()) {
-        case XmppEventType::BEGIN_EVENT:
-            if (auto begin = std::dynamic_pointer_cast<XmppTrackBeginEvent>(event);
-                begin && begin->streamUID() == infoBox.StreamId()) {
-                PutBeginXmppEvent(begin);
-            }
-            break;
-        case XmppEventType::END_EVENT:
-            if (auto end = std::dynamic_pointer_cast<XmppTrackEndEvent>(event);
-                end && end->streamUID() == infoBox.StreamId()) {
-                PutEndXmppEvent(end);
-                emit OnXmppRecordingStateChangedEventCome();
-                waitingFoNextSong = false;
-            }
-            break;
-        case XmppEventType::REALIGNMENT_EVENT:
-            if (auto realignment = std::dynamic_pointer_cast<XmppTrackRealignmentEvent>(event);
-                realignment && realignment->streamUID() == infoBox.StreamId()) {
-                PutRealignmentXmppEvent(realignment);
-            }
-            break;
-        default:
-            break;
-        }
+    for (int ends = eventQueue.PutMessage(events); ends > 0; --ends) {
+        emit OnXmppRecordingStateChangedEventCome();
+        waitingFoNextSong = false;
     }
-}
-
-void StreamXmppWorker::PutBeginXmppEvent(const BeginEvent &event)
-{
-    std::lock_guard lock(lockObject);
-    cutObjects.append(CutObject{false, event->streamUID(), event->songID(), event->tagstring(),
-                                CutPosition::From(event->positionBegin()), {}});
-    for (const auto &pair : std::as_const(xmppBeginEndPoolEventsList)) {
-        if (pair->endEvent() && pair->endEvent()->revision() == event->revision()) {
-            pair->set_beginEvent(event);
-            return;
-        }
-    }
-    auto pair = std::make_shared<Types::Xmpp::XmppBeginEndEventsPool>();
-    pair->set_beginEvent(event);
-    xmppBeginEndPoolEventsList.append(pair);
-}
-
-void StreamXmppWorker::PutEndXmppEvent(const EndEvent &event)
-{
-    std::lock_guard lock(lockObject);
-    const auto cut = std::find_if(cutObjects.begin(), cutObjects.end(),
-                                  [&](const CutObject &item) { return item.SongID == event->songID(); });
-    if (cut == cutObjects.end()) {
-        return;
-    }
-    cut->EndPosition = CutPosition::From(event->positionEnd());
-    cut->IsCompleted = true;
-    QStringList entry{LINE, QStringLiteral("StreamXmppWorker: PutEndBeginXmppEvent(...) : "), QStringLiteral("CutObject:"),
-                      QStringLiteral("StreamUID = ") + cut->StreamUID, QStringLiteral("SongID = ") + cut->SongID,
-                      QStringLiteral("Tagstring = ") + cut->Tagstring, QStringLiteral("BeginPosition:")};
-    entry << PositionLines(cut->BeginPosition) << QStringLiteral("EndPosition:") << PositionLines(cut->EndPosition)
-          << LINE;
-    EngineLog::Add(QStringLiteral("StreamXmppWorker: PutEndBeginXmppEvent(...) : "), entry.join(QLatin1Char('\n')));
-    for (const auto &pair : std::as_const(xmppBeginEndPoolEventsList)) {
-        if (pair->beginEvent() && !pair->endEvent() && pair->beginEvent()->revision() == event->revision()) {
-            pair->set_endEvent(event);
-            return;
-        }
-    }
-    auto pair = std::make_shared<Types::Xmpp::XmppBeginEndEventsPool>();
-    pair->set_endEvent(event);
-    xmppBeginEndPoolEventsList.append(pair);
-}
-
-void StreamXmppWorker::PutRealignmentXmppEvent(const RealignmentEvent &event)
-{
-    std::lock_guard lock(lockObject);
-    xmppRealignmentEventsList.append(event);
-}
-
-std::optional<CutObject> StreamXmppWorker::FindCutObject(const QString &songID) const
-{
-    std::lock_guard lock(lockObject);
-    for (const CutObject &cut : cutObjects) {
-        if (cut.SongID == songID) {
-            return cut;
-        }
-    }
-    return std::nullopt;
-}
-
-bool StreamXmppWorker::CheckForEndBeginActions()
-{
-    std::lock_guard lock(lockObject);
-    if (xmppBeginEndPoolEventsList.isEmpty()) {
-        return false;
-    }
-    const std::int64_t max = infoBox.RingParameters().CurrentMaxPosition;
-    for (qsizetype i = 0; i < xmppBeginEndPoolEventsList.size(); ++i) {
-        const EventsPool &pair = xmppBeginEndPoolEventsList.at(i);
-        if (pair->endEvent()
-            && BytecountOf(pair->endEvent()->positionEnd()) + infoBox.SilenceParameters().SearchWindowRightInBytes
-                   <= max) {
-            itemForBeginEndAction = pair;
-            xmppBeginEndPoolEventsList.removeAt(i);
-            return true;
-        }
-    }
-    itemForBeginEndAction.reset();
-    return false;
-}
-
-std::int64_t StreamXmppWorker::ExpectedEndOf(const RealignmentEvent &event) const
-{
-    const std::int64_t end = BytecountOf(event->positionEnd());
-    if (end != 0) {
-        return end;
-    }
-    // The end follows from the begin, which may still have to be searched: take the announced
-    // begin and allow for the silence having moved it by up to the right-hand window.
-    std::int64_t begin = BytecountOf(event->positionBegin());
-    if (begin == 0) {
-        for (const CutObject &cut : cutObjects) {
-            if (cut.SongID == event->songID()) {
-                begin = cut.BeginPosition.Bytecount;
-                break;
-            }
-        }
-    }
-    const std::int64_t local = event->positionEnd() ? event->positionEnd()->bytecountLocal() : 0;
-    return local == 0 ? 0 : begin + local + infoBox.SilenceParameters().SearchWindowRightInBytes;
-}
-
-bool StreamXmppWorker::CheckForRealignmentActions()
-{
-    std::lock_guard lock(lockObject);
-    const std::int64_t max = infoBox.RingParameters().CurrentMaxPosition;
-    for (qsizetype i = 0; i < xmppRealignmentEventsList.size(); ++i) {
-        const RealignmentEvent &event = xmppRealignmentEventsList.at(i);
-        if (ExpectedEndOf(event) <= max) {
-            xmppRealignmentItem = event;
-            xmppRealignmentEventsList.removeAt(i);
-            return true;
-        }
-    }
-    xmppRealignmentItem.reset();
-    return false;
-}
-
-StreamXmppWorker::EventsPool StreamXmppWorker::ItemForBeginEndAction() const
-{
-    std::lock_guard lock(lockObject);
-    return itemForBeginEndAction;
-}
-
-StreamXmppWorker::RealignmentEvent StreamXmppWorker::RealignmentXmppItem() const
-{
-    std::lock_guard lock(lockObject);
-    return xmppRealignmentItem;
 }
 
 QString StreamXmppWorker::CharacteristicSequenceEnd() const
 {
-    std::lock_guard lock(lockObject);
+    std::lock_guard lock(sequenceLock);
     return characteristicSequenceEnd;
 }
 
 QString StreamXmppWorker::CharacteristicSequenceBegin() const
 {
-    std::lock_guard lock(lockObject);
+    std::lock_guard lock(sequenceLock);
     return characteristicSequenceBegin;
-}
-
-void StreamXmppWorker::SetXmppWorkerToZeroState()
-{
-    std::lock_guard lock(lockObject);
-    cutObjects.clear();
-    xmppBeginEndPoolEventsList.clear();
-    xmppRealignmentEventsList.clear();
 }
 
 void StreamXmppWorker::StopXmppWorker()
@@ -304,101 +107,6 @@ QCoro::Task<QString> StreamXmppWorker::DestinationFolder()
         destinationIdlingFolder = co_await folderWorker.GetFolderForRecording(content, format);
     }
     co_return destinationIdlingFolder;
-}
-
-std::int64_t StreamXmppWorker::ReadRingBlock(std::int64_t position, QByteArray &block)
-{
-    QFile &ring = *streamObjects.idlingStream;
-    const std::int64_t ringLength = infoBox.RingParameters().RingLengthInByteCount;
-    const std::int64_t offset = recordHelper.GetPositionAtRing(position, ringLength);
-    const std::int64_t first = std::min<std::int64_t>(block.size(), ringLength - offset);
-    if (!ring.seek(offset)) {
-        return 0;
-    }
-    const qint64 read = ring.read(block.data(), first);
-    if (read < first || first == block.size() || !ring.seek(0)) {
-        return std::max<qint64>(read, 0);
-    }
-    const qint64 rest = ring.read(block.data() + first, block.size() - first);
-    return first + std::max<qint64>(rest, 0);
-}
-
-
-std::int64_t StreamXmppWorker::FindNeededBeginPosition(const RealignmentEvent &event)
-{
-    const QString operation = QStringLiteral("FindNeededBeginPosition");
-    const auto begin = event->positionBegin();
-    if (begin && begin->bytecount() != 0) {
-        LogFound(operation, QStringLiteral("Position was found by 'bytecount' parameter"), begin->bytecount());
-        return begin->bytecount();
-    }
-    const auto cut = FindCutObject(event->songID());
-    if (!cut) {
-        throw std::runtime_error("the song's track begin was never seen");
-    }
-    if (!begin || begin->characteristicSequence().isEmpty()) {
-        LogFound(operation, QStringLiteral("Position was found by default parameters from xmpp Begin/End position"),
-                 cut->BeginPosition.Bytecount);
-        return cut->BeginPosition.Bytecount;
-    }
-    const std::int32_t metaInt = infoBox.MetaInt();
-    const Common::ShoutCast::KMPsearch search(QByteArray::fromBase64(begin->characteristicSequence().toLatin1()),
-                                              metaInt);
-    const std::int64_t step = std::int64_t{metaInt} - search.M();
-    const std::int64_t start =
-        std::max<std::int64_t>(0, cut->BeginPosition.Bytecount - std::int64_t{SEARCH_BEFORE_BEGIN_IN_SECONDS} * infoBox.ByteRate());
-    const std::int64_t limit = metaInt + (event->positionEnd() ? event->positionEnd()->bytecountLocal() : 0);
-    std::int64_t position = cut->BeginPosition.Bytecount;
-    if (search.M() > 0 && step > 0) {
-        std::lock_guard lock(recordLock);
-        if (!streamObjects.idlingStream) {
-            throw std::runtime_error("no ring");
-        }
-        PositionKeeper keeper(*streamObjects.idlingStream);
-        QByteArray block(metaInt, '\0');
-        std::int64_t scanned = 0;
-        for (std::int64_t k = 1; scanned < limit; ++k) {
-            const std::int64_t read = ReadRingBlock(start + scanned, block);
-            const std::int32_t index = search.Search(block.constData(), read);
-            if (index >= 0) {
-                const std::int64_t result = (k - 1) * step + index;
-                EngineLog::Add(QStringLiteral("StreamXmppWorker: FindNeededBeginPosition() : Position was found at ")
-                               + QString::number(result));
-                position = start + result;
-                break;
-            }
-            if (read < metaInt) {
-                break; // the ring holds nothing further
-            }
-            scanned += step;
-        }
-    }
-    LogFound(operation, QStringLiteral("Position was found by 'characteristic' parameter"), position);
-    return position;
-}
-
-std::int64_t StreamXmppWorker::FindNeededEndPosition(const RealignmentEvent &event, std::int64_t beginPosition)
-{
-    const QString operation = QStringLiteral("FindNeededEndPosition");
-    const auto end = event->positionEnd();
-    if (end && end->bytecount() != 0) {
-        LogFound(operation, QStringLiteral("Position was found by 'bytecount' parameter"), end->bytecount());
-        return end->bytecount();
-    }
-    if (end && end->bytecountLocal() != 0) {
-        LogFound(operation,
-                 QStringLiteral("Position was found by calculating the sum of 'beginPosition' and "
-                                "'PositionEnd.bytecountLocal' parameters"),
-                 end->bytecount());
-        return beginPosition + end->bytecountLocal();
-    }
-    const auto cut = FindCutObject(event->songID());
-    if (!cut) {
-        throw std::runtime_error("the song's track begin was never seen");
-    }
-    LogFound(operation, QStringLiteral("Position was found by default parameters from xmpp Begin/End position"),
-             cut->EndPosition.Bytecount);
-    return cut->EndPosition.Bytecount;
 }
 
 QCoro::Task<QString> StreamXmppWorker::GetPartForSilenceDetection(std::int64_t point)
@@ -482,7 +190,7 @@ QCoro::Task<> StreamXmppWorker::DoEndBeginAction(EventsPool pair)
         sequenceBegin = QString::fromLatin1(sequenceBytes.mid(SEQUENCE_LENGTH, SEQUENCE_LENGTH).toBase64());
     }
     {
-        std::lock_guard lock(lockObject);
+        std::lock_guard lock(sequenceLock);
         characteristicSequenceEnd = sequenceEnd;
         characteristicSequenceBegin = sequenceBegin;
     }

@@ -8,6 +8,8 @@
 // once per pack whether an action is due and runs it on its pack path, one at a time.
 
 #include "CutObject.h"
+#include "RingPositionFinder.h"
+#include "StreamEventQueue.h"
 
 #include "engine/box/StreamFilesHolder.h"
 #include "engine/box/StreamInfoBox.h"
@@ -42,14 +44,12 @@ class StreamXmppWorker : public QObject {
     Q_OBJECT
 
 public:
-    using EventsPool = std::shared_ptr<Types::Xmpp::XmppBeginEndEventsPool>;
-    using BeginEvent = std::shared_ptr<Types::Xmpp::XmppTrackBeginEvent>;
-    using EndEvent = std::shared_ptr<Types::Xmpp::XmppTrackEndEvent>;
-    using RealignmentEvent = std::shared_ptr<Types::Xmpp::XmppTrackRealignmentEvent>;
+    using EventsPool = StreamEventQueue::EventsPool;
+    using BeginEvent = StreamEventQueue::BeginEvent;
+    using EndEvent = StreamEventQueue::EndEvent;
+    using RealignmentEvent = StreamEventQueue::RealignmentEvent;
 
     static constexpr int SEQUENCE_LENGTH = 64;
-    // How far before the announced begin the characteristic sequence is searched.
-    static constexpr int SEARCH_BEFORE_BEGIN_IN_SECONDS = 5;
 
     // Subscribes to the event channel.
     StreamXmppWorker(StreamInfoBox &infoBox, StreamObjects &streamObjects, StreamFilesHolder &streamFiles,
@@ -58,29 +58,38 @@ public:
 
     // The events of every stream; those of this stream are queued.
     void XmppManager_OnMessageStreamReceived(const Api::Events::StreamEvents &events);
-    void PutBeginXmppEvent(const BeginEvent &event);
-    void PutEndXmppEvent(const EndEvent &event);
-    void PutRealignmentXmppEvent(const RealignmentEvent &event);
+    void PutBeginXmppEvent(const BeginEvent &event) { eventQueue.PutBeginXmppEvent(event); }
+    void PutEndXmppEvent(const EndEvent &event) { eventQueue.PutEndXmppEvent(event); }
+    void PutRealignmentXmppEvent(const RealignmentEvent &event) { eventQueue.PutRealignmentXmppEvent(event); }
 
-    std::optional<Common::ShoutCast::CutObject> FindCutObject(const QString &songID) const;
+    std::optional<Common::ShoutCast::CutObject> FindCutObject(const QString &songID) const
+    {
+        return eventQueue.FindCutObject(songID);
+    }
 
     // Whether the ring holds a boundary's right-hand window; the pair is taken from the queue.
-    bool CheckForEndBeginActions();
+    bool CheckForEndBeginActions() { return eventQueue.CheckForEndBeginActions(); }
     // Whether the ring holds a realigned song; the event is taken from the queue.
-    bool CheckForRealignmentActions();
+    bool CheckForRealignmentActions() { return eventQueue.CheckForRealignmentActions(); }
     QCoro::Task<> MakeEndBeginAction(EventsPool pair);
     QCoro::Task<> MakeRealignmentAction(RealignmentEvent event);
 
     // Throw when the song's track begin was never seen and the event does not give the position.
-    std::int64_t FindNeededBeginPosition(const RealignmentEvent &event);
-    std::int64_t FindNeededEndPosition(const RealignmentEvent &event, std::int64_t beginPosition);
+    std::int64_t FindNeededBeginPosition(const RealignmentEvent &event)
+    {
+        return ringPositionFinder.FindNeededBeginPosition(event);
+    }
+    std::int64_t FindNeededEndPosition(const RealignmentEvent &event, std::int64_t beginPosition)
+    {
+        return ringPositionFinder.FindNeededEndPosition(event, beginPosition);
+    }
 
     // Forgets every song, pair and realignment (a new session counts positions from 0).
-    void SetXmppWorkerToZeroState();
+    void SetXmppWorkerToZeroState() { eventQueue.Clear(); }
     void StopXmppWorker();
 
-    EventsPool ItemForBeginEndAction() const;
-    RealignmentEvent RealignmentXmppItem() const;
+    EventsPool ItemForBeginEndAction() const { return eventQueue.ItemForBeginEndAction(); }
+    RealignmentEvent RealignmentXmppItem() const { return eventQueue.RealignmentXmppItem(); }
     bool IsReady() const { return isReady; }
     bool WaitingFoNextSong() const { return waitingFoNextSong; }
     Common::XmppWorkerState Status() const { return status; }
@@ -101,27 +110,21 @@ private:
     QCoro::Task<QString> DestinationFolder();
     QString ResultNameOf(const RealignmentEvent &event) const;
     static QCoro::Task<> TagSong(QString file, Common::ShoutCast::ID3Items items);
-    // Where the end of a realigned song will be at the latest, as far as the queue can tell.
-    std::int64_t ExpectedEndOf(const RealignmentEvent &event) const;
-    // Fills block from absolute position, wrapping at the ring's length; the count read.
-    std::int64_t ReadRingBlock(std::int64_t position, QByteArray &block);
     QCoro::Task<> DoEndBeginAction(EventsPool pair);
     QCoro::Task<> DoRealignmentAction(RealignmentEvent event);
 
     std::mutex &recordLock;
-    mutable std::mutex lockObject;
+    // Guards the last boundary's sequences.
+    mutable std::mutex sequenceLock;
     Common::ShoutCast::RecordHelper recordHelper;
     Common::FolderWorker folderWorker;
     QString destinationIdlingFolder;
-    QList<Common::ShoutCast::CutObject> cutObjects;
-    QList<RealignmentEvent> xmppRealignmentEventsList;
-    QList<EventsPool> xmppBeginEndPoolEventsList;
     SilenceDetection::SilenceDetector silenceDetector;
     Api::BroadcastStream::StreamRequests streamRequests;
     Common::TimeUtils timeUtils;
-    EventsPool itemForBeginEndAction;
-    RealignmentEvent xmppRealignmentItem;
     StreamInfoBox &infoBox;
+    StreamEventQueue eventQueue;
+    RingPositionFinder ringPositionFinder;
     StreamObjects &streamObjects;
     StreamFilesHolder &streamFiles;
     std::int32_t cutBufferSize;

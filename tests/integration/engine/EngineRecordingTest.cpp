@@ -247,43 +247,59 @@ TEST_F(EngineRecordingTest, SongsAreCutAtTheAnnouncedPositionsAndTheStreamIsReco
         ASSERT_TRUE(RunTask(r.recorder->RingRecorder()->ProcessStoredFiles(Wavoret::Common::FinishRecordType::SAVE_CONTINUE)));
         const QJsonObject station =
             Find(stations, [&](const QJsonObject &s) { return s[QStringLiteral("streamUID")].toString() == QLatin1String(r.uid); });
+        // Every boundary of the songs checked is reported once, the end of the song before and the begin
+        // of the song after, at a point within the measured window around the true boundary; the end
+        // report carries the bytes at the point, the begin report the bytes after them.
+        const QString prefix = QStringLiteral("c") + QString::number(r.connection[QStringLiteral("id")].toInteger());
+        QList<std::pair<QJsonObject, bool>> reports;
+        QHash<QString, int> reported;
+        const auto allReported = [&] {
+            reports.clear();
+            reported.clear();
+            for (const bool isBegin : {true, false}) {
+                for (const auto &request : StandinControl::Requests(isBegin ? "trackcutbegin" : "trackcutend")) {
+                    const QJsonObject body = StandinControl::Body(request.toObject());
+                    const QString songId = body[QStringLiteral("songID")].toString();
+                    if (songId.section(QLatin1Char('-'), 0, 0) == prefix) {
+                        reports.append({body, isBegin});
+                        ++reported[(isBegin ? QStringLiteral("begin ") : QStringLiteral("end ")) + songId];
+                    }
+                }
+            }
+            for (int n = FIRST_CUT; n <= LAST_CUT; ++n) {
+                const QString id = prefix + QLatin1Char('-') + QString::number(n);
+                if (!reported.contains(QStringLiteral("begin ") + id) || !reported.contains(QStringLiteral("end ") + id)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        // The boundary after a short song was not waited for above: its reports may still be on the way.
+        // They are taken before the connection's record, which then covers every song they name.
+        EXPECT_TRUE(WaitUntil(allReported)) << QStringList(reported.keys()).join(QLatin1Char(' ')).toStdString();
         r.connection = Find(Control("GET", "/connections").toArray(),
                             [&](const QJsonObject &c) { return c[QStringLiteral("id")] == r.connection[QStringLiteral("id")]; });
         EXPECT_TRUE(r.connection[QStringLiteral("problems")].toArray().isEmpty())
             << QJsonDocument(r.connection[QStringLiteral("problems")].toArray()).toJson().toStdString();
         const QByteArray served = Served(station, r.connection);
-        const QJsonArray cutEnds = StandinControl::Requests("trackcutend");
-        const QJsonArray cutBegins = StandinControl::Requests("trackcutbegin");
         const bool mp3 = r.box->StreamFileExtensionType() == QLatin1String(".mp3");
         const qint64 byteRate = r.box->ByteRate();
         const QJsonArray songs = r.connection[QStringLiteral("songs")].toArray();
 
-        // Every report lies within the measured window around the song's true boundary; the end
-        // report carries the bytes at the point, the begin report the bytes after them. (A boundary
-        // whose silence could not be measured is not reported, and its song is not realigned.)
-        const QString prefix = songs.at(0)[QStringLiteral("songID")].toString().section(QLatin1Char('-'), 0, 0);
-        int reports = 0;
-        for (const auto &[requests, isBegin] : {std::pair{cutBegins, true}, std::pair{cutEnds, false}}) {
-            for (const auto &request : requests) {
-                const QJsonObject body = StandinControl::Body(request.toObject());
-                const QString songId = body[QStringLiteral("songID")].toString();
-                if (songId.section(QLatin1Char('-'), 0, 0) != prefix) {
-                    continue;
-                }
-                SCOPED_TRACE(songId.toStdString());
-                ++reports;
-                const QJsonObject song = songs.at(songId.section(QLatin1Char('-'), 1).toInt()).toObject();
-                const qint64 at = song[isBegin ? QStringLiteral("begin") : QStringLiteral("end")].toInteger();
-                const QJsonObject position = body[QStringLiteral("position")].toObject();
-                const qint64 point = position[QStringLiteral("bytecount")].toString().toLongLong();
-                const int level = body[QStringLiteral("silenceQualityThresholdLevel")].toInt(-2);
-                EXPECT_LE(std::abs(point - at), 2 * byteRate) << point << " for " << at;
-                EXPECT_TRUE(level >= -1 && level <= 29) << level;
-                EXPECT_EQ(QByteArray::fromBase64(position[QStringLiteral("characteristicSequence")].toString().toLatin1()),
-                          served.mid(point + (isBegin ? SEQUENCE : 0), SEQUENCE));
-            }
+        for (const auto &[body, isBegin] : reports) {
+            const QString songId = body[QStringLiteral("songID")].toString();
+            SCOPED_TRACE(songId.toStdString());
+            const QJsonObject song = songs.at(songId.section(QLatin1Char('-'), 1).toInt()).toObject();
+            const qint64 at = song[isBegin ? QStringLiteral("begin") : QStringLiteral("end")].toInteger();
+            const QJsonObject position = body[QStringLiteral("position")].toObject();
+            const qint64 point = position[QStringLiteral("bytecount")].toString().toLongLong();
+            const int level = body[QStringLiteral("silenceQualityThresholdLevel")].toInt(-2);
+            EXPECT_LE(std::abs(point - at), 2 * byteRate) << point << " for " << at;
+            EXPECT_TRUE(level >= -1 && level <= 29) << level;
+            EXPECT_EQ(QByteArray::fromBase64(position[QStringLiteral("characteristicSequence")].toString().toLatin1()),
+                      served.mid(point + (isBegin ? SEQUENCE : 0), SEQUENCE));
+            EXPECT_EQ(reported.value((isBegin ? QStringLiteral("begin ") : QStringLiteral("end ")) + songId), 1);
         }
-        EXPECT_GE(reports, 2 * (LAST_CUT - FIRST_CUT + 1));
 
         for (int n = FIRST_CUT; n <= LAST_CUT; ++n) {
             const QJsonObject song = songs.at(n).toObject();
@@ -332,12 +348,17 @@ TEST_F(EngineRecordingTest, SongsAreCutAtTheAnnouncedPositionsAndTheStreamIsReco
         const QByteArray recorded = ReadAll(QDir(continueFolder).filePath(continued[0]->ResultFileName()));
         EXPECT_EQ(recorded.startsWith("ID3"), mp3);
         const QByteArray audio = AudioBehindTag(recorded);
-        // long enough to reach past the silence that every song begins with
-        const qint64 from = served.indexOf(audio.left(65536));
-        ASSERT_GE(from, 0);
-        EXPECT_EQ(from % r.box->MetaInt(), 0);
+        // A steady tone repeats its frames, so the file's head alone can match off its true place:
+        // each pack boundary where the head matches is tried against the whole file.
+        const QByteArray head = audio.left(65536);
+        qint64 from = -1;
+        for (qint64 at = served.indexOf(head); at >= 0 && from < 0; at = served.indexOf(head, at + 1)) {
+            if (at % r.box->MetaInt() == 0 && audio == served.mid(at, audio.size())) {
+                from = at;
+            }
+        }
+        EXPECT_GE(from, 0) << "the file is no run of the served stream from a pack boundary";
         EXPECT_GT(audio.size(), (LAST_CUT + 1 - FIRST_CUT) * 12 * byteRate);
-        EXPECT_TRUE(audio == served.mid(from, audio.size()));
 
         r.Stop();
     }
