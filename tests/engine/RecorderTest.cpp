@@ -214,6 +214,27 @@ TEST_F(RecorderTest, AContinuousRecordingStartsANewFileAfterAnHourAndLosesNoPack
     RunTask(recorder.StopRingRecorder());
 }
 
+TEST_F(RecorderTest, AStopWhileTheNextHourlyFileOpensWaitsForIt)
+{
+    StreamInfoBox box(QStringLiteral("s"), QStringLiteral("srv"), QStringLiteral("st"), GUID, QStringLiteral(".aac"), 10,
+                      80, 30, QStringLiteral("Radio X"), QString());
+    StreamObjects objects;
+    StreamFilesHolder files;
+    std::mutex lock;
+    auto recorder = std::make_unique<StreamRingRecorder>(box, objects, files, lock);
+    ASSERT_TRUE(RunTask(recorder->SwitchRecordingType(ShadowRecorderState::IDLINGRECORDING)));
+    ASSERT_TRUE(RunTask(recorder->SwitchRecordingType(ShadowRecorderState::RECORD_WAIT)));
+    for (qint32 n = 1; n <= 3601; ++n) {
+        recorder->RecordBytes(Pack(10, n));
+    }
+    // The opening of the second file is under way; the stop must not leave it behind.
+    ASSERT_TRUE(RunTask(recorder->StopRingRecorder()));
+    recorder.reset();
+    WaitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(files.StreamContinueFiles().TotalStoredFilesCount(), 2);
+    EXPECT_FALSE(objects.continueStream && objects.continueStream->isOpen());
+}
+
 TEST_F(RecorderTest, AStreamWithoutARingIsNotRecorded)
 {
     StreamInfoBox box(QStringLiteral("s"), QStringLiteral("srv"), QStringLiteral("st"), GUID, QStringLiteral(".aac"),

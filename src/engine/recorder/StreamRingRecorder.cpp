@@ -7,6 +7,7 @@
 #include "common/Helper.h"
 #include "common/ResumeContext.h"
 
+#include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -358,6 +359,14 @@ QCoro::Task<> StreamRingRecorder::FinishContinueFiles(Common::FinishRecordType f
 QCoro::Task<> StreamRingRecorder::StopRingRecorder()
 {
     status = Common::RingRecorderState::STOPPING;
+    // The next hourly file may still be opening on the main loop; it works on this recorder.
+    const auto opening = [this] {
+        std::lock_guard lock(recordLock);
+        return continueFileOpening;
+    };
+    while (opening()) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    }
     co_await SwitchRecordingType(ShadowRecorderState::STOPPED);
     status = Common::RingRecorderState::STOPPED;
 }
