@@ -1,7 +1,5 @@
 #include "EpisodeController.h"
 
-#include "engine/EngineLog.h"
-
 namespace Wavoret::Controller::Episode {
 
 using namespace Wavoret::Common;
@@ -26,20 +24,7 @@ void EpisodeController::StartController(std::shared_ptr<Episode> episode)
 
 void EpisodeController::DestroyController()
 {
-    Engine::EngineLog::Add(QStringLiteral("[Stopping episode controller] : ")
-                           + StateOperator()->Status()->ControllerId());
-    try {
-        status = ControllerState::STOPPING;
-        StateOperator()->SetControllerStatus(ControllerState::STOPPING, false);
-        StateOperator()->SetPlayerStatus(ShadowPlayerState::STOPPED, false);
-        StateOperator()->SetRecorderStatus(ShadowRecorderState::STOPPED, false);
-        StateOperator()->SetDownloaderStatus(ShadowDownloaderState::INACTIVE, 0, false);
-        StateOperator()->SetControllerStatus(ControllerState::STOPPED, true);
-    } catch (...) {
-        Engine::EngineLog::AddCurrentException(QStringLiteral("DestroyController : EXCEPTION "));
-    }
-    status = ControllerState::STOPPED;
-    FinishStop();
+    DestroyStateOnly(QStringLiteral("[Stopping episode controller] : "), status);
 }
 
 void EpisodeController::ResetSticker()

@@ -1,5 +1,7 @@
 #include "ItemController.h"
 
+#include "engine/EngineLog.h"
+
 namespace Wavoret::Controller {
 
 ItemController::ItemController() : stateOperator(std::make_shared<StateModule>()) {}
@@ -28,6 +30,24 @@ void ItemController::FinishStop()
     ClearRoles();
     Q_EMIT OnControllerStopped(this);
     Q_EMIT OnControllerReadyToRemove(this);
+}
+
+void ItemController::DestroyStateOnly(const QString &logText, Common::ControllerState &status)
+{
+    using namespace Common;
+    Engine::EngineLog::Add(logText + StateOperator()->Status()->ControllerId());
+    try {
+        status = ControllerState::STOPPING;
+        StateOperator()->SetControllerStatus(ControllerState::STOPPING, false);
+        StateOperator()->SetPlayerStatus(ShadowPlayerState::STOPPED, false);
+        StateOperator()->SetRecorderStatus(ShadowRecorderState::STOPPED, false);
+        StateOperator()->SetDownloaderStatus(ShadowDownloaderState::INACTIVE, 0, false);
+        StateOperator()->SetControllerStatus(ControllerState::STOPPED, true);
+    } catch (...) {
+        Engine::EngineLog::AddCurrentException(QStringLiteral("DestroyController : EXCEPTION "));
+    }
+    status = ControllerState::STOPPED;
+    FinishStop();
 }
 
 Common::MediaType MediaTypeOf(const QString &mediaType)

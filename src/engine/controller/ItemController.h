@@ -56,6 +56,8 @@ protected:
     void ClearRoles();
     // The end of every destroy, also of one that failed, so that the registry can drop the controller.
     void FinishStop();
+    // The whole destroy of a controller without a stream of its own (episode, local file).
+    void DestroyStateOnly(const QString &logText, Common::ControllerState &status);
 
 private:
     Common::ControllerType controllerType = Common::ControllerType::UNKNOWN;

@@ -1,7 +1,5 @@
 #include "LocalController.h"
 
-#include "engine/EngineLog.h"
-
 namespace Wavoret::Controller::Local {
 
 using namespace Wavoret::Common;
@@ -25,20 +23,7 @@ void LocalController::StartController(std::shared_ptr<LocalFile> localFileData)
 
 void LocalController::DestroyController()
 {
-    Engine::EngineLog::Add(QStringLiteral("[Stopping local controller] : ")
-                           + StateOperator()->Status()->ControllerId());
-    try {
-        status = ControllerState::STOPPING;
-        StateOperator()->SetControllerStatus(ControllerState::STOPPING, false);
-        StateOperator()->SetPlayerStatus(ShadowPlayerState::STOPPED, false);
-        StateOperator()->SetRecorderStatus(ShadowRecorderState::STOPPED, false);
-        StateOperator()->SetDownloaderStatus(ShadowDownloaderState::INACTIVE, 0, false);
-        StateOperator()->SetControllerStatus(ControllerState::STOPPED, true);
-    } catch (...) {
-        Engine::EngineLog::AddCurrentException(QStringLiteral("DestroyController : EXCEPTION "));
-    }
-    status = ControllerState::STOPPED;
-    FinishStop();
+    DestroyStateOnly(QStringLiteral("[Stopping local controller] : "), status);
 }
 
 } // namespace Wavoret::Controller::Local

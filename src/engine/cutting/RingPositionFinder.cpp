@@ -3,6 +3,7 @@
 #include "KMPsearch.h"
 
 #include "engine/EngineLog.h"
+#include "engine/recording/PositionKeeper.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,22 +13,11 @@
 
 namespace Wavoret::Controller::Stream::Streaming {
 
+using Common::ShoutCast::PositionKeeper;
 using Engine::EngineLog;
 
 namespace {
 
-// Puts the ring back where the ring writer left it, on every path.
-class PositionKeeper {
-public:
-    explicit PositionKeeper(QIODevice &device) : device(device), position(device.pos()) {}
-    ~PositionKeeper() { device.seek(position); }
-    PositionKeeper(const PositionKeeper &) = delete;
-    PositionKeeper &operator=(const PositionKeeper &) = delete;
-
-private:
-    QIODevice &device;
-    qint64 position;
-};
 
 void LogFound(const QString &operation, const QString &how, std::int64_t value)
 {

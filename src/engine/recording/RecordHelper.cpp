@@ -1,5 +1,7 @@
 #include "RecordHelper.h"
 
+#include "PositionKeeper.h"
+
 #include <QCryptographicHash>
 #include <QIODevice>
 
@@ -45,18 +47,6 @@ QString WithUniquePart(const QString &head, const QString &uniqueName)
     return head + part;
 }
 
-// Puts the device back where the ring writer left it, on every path.
-class PositionKeeper {
-public:
-    explicit PositionKeeper(QIODevice &device) : device(device), position(device.pos()) {}
-    ~PositionKeeper() { device.seek(position); }
-    PositionKeeper(const PositionKeeper &) = delete;
-    PositionKeeper &operator=(const PositionKeeper &) = delete;
-
-private:
-    QIODevice &device;
-    qint64 position;
-};
 
 } // namespace
 
