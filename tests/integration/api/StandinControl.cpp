@@ -34,6 +34,20 @@ void StandinControl::Fault(const QJsonObject &rule)
     Call("POST", "/faults", QJsonDocument(rule).toJson(QJsonDocument::Compact));
 }
 
+QStringList StandinControl::Mirrors(const QString &streamUid)
+{
+    for (const auto &station : QJsonDocument::fromJson(Call("GET", "/stations")).array()) {
+        if (station.toObject().value(QStringLiteral("streamUID")).toString() == streamUid) {
+            QStringList mirrors;
+            for (const auto &mirror : station.toObject().value(QStringLiteral("mirrors")).toArray()) {
+                mirrors << mirror.toString();
+            }
+            return mirrors;
+        }
+    }
+    return {};
+}
+
 void StandinControl::ClearFaults()
 {
     Call("DELETE", "/faults");

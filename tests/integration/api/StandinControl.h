@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 
 class StandinControl {
 public:
@@ -12,12 +13,14 @@ public:
     static QJsonArray Requests(const QByteArray &pathPart);
     static void Fault(const QJsonObject &rule);
     static void ClearFaults();
+    // The mirror addresses the stand-in gives a station, in its order.
+    static QStringList Mirrors(const QString &streamUid);
 
     // The header's value, by case-insensitive name, and the names in the order they came.
     static QString Header(const QJsonObject &request, const QString &name);
     static QStringList HeaderNames(const QJsonObject &request);
     static QJsonObject Body(const QJsonObject &request);
 
-private:
+    // Any control call; the answer's body.
     static QByteArray Call(const QByteArray &method, const QByteArray &path, const QByteArray &body = {});
 };

@@ -3,18 +3,12 @@
 // reached.
 
 #include "FakeStation.h"
+#include "StandinControl.h"
 #include "TaskRunner.h"
 #include "TempHome.h"
 
 #include "engine/controller/StreamController.h"
 #include "engine/state/ControllerStatusUpdater.h"
-
-#include <QCoro/QCoroNetworkReply>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -32,31 +26,6 @@ using Wavoret::Common::ShadowRecorderState;
 using Station = StreamController::Station;
 
 namespace {
-
-QCoro::Task<QByteArray> Get(QString path)
-{
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(qEnvironmentVariable("WAVORET_STANDIN_CONTROL") + path)));
-    co_await reply;
-    const QByteArray answer = reply->readAll();
-    reply->deleteLater();
-    co_return answer;
-}
-
-QStringList MirrorsOf(const QString &uid)
-{
-    const QByteArray answer = RunTask(Get(QStringLiteral("/stations"))).value_or(QByteArray());
-    const auto stations = QJsonDocument::fromJson(answer).array();
-    for (const auto &station : stations) {
-        if (station.toObject().value(QStringLiteral("streamUID")).toString() == uid) {
-            QStringList mirrors;
-            for (const auto &mirror : station.toObject().value(QStringLiteral("mirrors")).toArray())
-                mirrors << mirror.toString();
-            return mirrors;
-        }
-    }
-    return {};
-}
 
 std::shared_ptr<Station> MakeStation(const QString &uid, const QString &displayType)
 {
@@ -106,7 +75,7 @@ protected:
     std::shared_ptr<FakeStreamReports> ReportsFor(const QString &uid)
     {
         auto reports = std::make_shared<FakeStreamReports>();
-        reports->mirrors = MirrorsOf(uid);
+        reports->mirrors = StandinControl::Mirrors(uid);
         EXPECT_FALSE(reports->mirrors.isEmpty()) << uid.toStdString();
         return reports;
     }

@@ -17,16 +17,12 @@
 #include "common/settings/ApplicationSettings.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -50,16 +46,7 @@ constexpr qint64 SEQUENCE = 64;
 
 QJsonValue Control(const QByteArray &method, const QByteArray &path, const QByteArray &body = {})
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl::fromEncoded(qgetenv("WAVORET_STANDIN_CONTROL") + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
-    reply->deleteLater();
+    const QJsonDocument answer = QJsonDocument::fromJson(StandinControl::Call(method, path, body));
     return answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object());
 }
 

@@ -2,16 +2,10 @@
 // broken and dropping mirrors, and the first title report of each stream.
 
 #include "FakeStation.h"
+#include "StandinControl.h"
 #include "TaskRunner.h"
 
 #include "engine/reader/ReaderModule.h"
-
-#include <QCoro/QCoroNetworkReply>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -20,46 +14,10 @@ using namespace Wavoret::Controller::Stream;
 using Wavoret::Common::MediaStreamType;
 using namespace Wavoret::Testing;
 
-namespace {
-
-QCoro::Task<QByteArray> Control(QByteArray method, QString path, QByteArray body)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(qEnvironmentVariable("WAVORET_STANDIN_CONTROL") + path));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    co_await reply;
-    const QByteArray answer = reply->readAll();
-    reply->deleteLater();
-    co_return answer;
-}
-
-QByteArray ControlCall(const QByteArray &method, const QString &path, const QByteArray &body = {})
-{
-    return RunTask(Control(method, path, body)).value_or(QByteArray());
-}
-
-QStringList MirrorsOf(const QString &uid)
-{
-    const QJsonArray stations = QJsonDocument::fromJson(ControlCall("GET", QStringLiteral("/stations"))).array();
-    for (const auto &station : stations) {
-        if (station.toObject().value(QStringLiteral("streamUID")).toString() == uid) {
-            QStringList mirrors;
-            for (const auto &mirror : station.toObject().value(QStringLiteral("mirrors")).toArray()) {
-                mirrors << mirror.toString();
-            }
-            return mirrors;
-        }
-    }
-    return {};
-}
-
-} // namespace
-
 TEST(EngineStations, ConnectReadAndReportTheFirstTitle)
 {
     ASSERT_FALSE(qEnvironmentVariable("WAVORET_STANDIN_CONTROL").isEmpty()) << "run inside tools/standin/run";
-    ControlCall("POST", QStringLiteral("/pacing"), R"({"mode":"fast"})");
+    StandinControl::Call("POST", "/pacing", R"({"mode":"fast"})");
     const struct {
         const char *uid;
         const char *display;
@@ -79,7 +37,7 @@ TEST(EngineStations, ConnectReadAndReportTheFirstTitle)
     };
     for (const auto &c : cases) {
         auto reports = std::make_shared<FakeStreamReports>();
-        reports->mirrors = MirrorsOf(QString::fromLatin1(c.uid));
+        reports->mirrors = StandinControl::Mirrors(QString::fromLatin1(c.uid));
         ASSERT_FALSE(reports->mirrors.isEmpty()) << c.uid;
         auto packLock = std::make_shared<Wavoret::Common::AsyncLock>();
         ReaderModule reader(QStringLiteral("session"), QStringLiteral("server"), QString::fromLatin1(c.uid),
@@ -111,9 +69,9 @@ TEST(EngineStations, ConnectReadAndReportTheFirstTitle)
 
 TEST(EngineStations, ADroppedStreamEndsTheReadingVisibly)
 {
-    ControlCall("POST", QStringLiteral("/pacing"), R"({"mode":"fast"})");
+    StandinControl::Call("POST", "/pacing", R"({"mode":"fast"})");
     auto reports = std::make_shared<FakeStreamReports>();
-    reports->mirrors = MirrorsOf(QStringLiteral("st-06"));
+    reports->mirrors = StandinControl::Mirrors(QStringLiteral("st-06"));
     auto packLock = std::make_shared<Wavoret::Common::AsyncLock>();
     ReaderModule reader(QStringLiteral("session"), QStringLiteral("server"), QStringLiteral("st-06"),
                         QStringLiteral("MP3"), packLock, reports);
