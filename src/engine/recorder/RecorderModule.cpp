@@ -46,8 +46,9 @@ QCoro::Task<> RecorderModule::StartRecorderModule()
     AddEventHandlers();
     recordBytes = QByteArray(streamInfoBox->MetaInt(), '\0');
     co_await ManageRecording(ShadowRecorderState::IDLINGRECORDING);
-    streamRingRecorder->SetStreamStartPosition(firstPackPosition >= 0 ? firstPackPosition
-                                                                      : streamInfoBox->MetaInt());
+    // The reader keeps a connection's first pack for its analysis: the service's byte counts place
+    // the first pack this channel delivers one pack in.
+    streamRingRecorder->SetStreamStartPosition(streamInfoBox->MetaInt());
     recorderChannel->StartStreamChannel();
     status = Common::RecorderState::STARTED;
 }

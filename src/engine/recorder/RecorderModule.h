@@ -42,10 +42,6 @@ public:
     // Opens the ring and starts taking packs. A stream whose ring would hold no pack (no bit rate
     // or metadata interval) is refused: the module ends STOPPED and the channel stays unused.
     QCoro::Task<> StartRecorderModule();
-    // The stream position of the first pack the channel will deliver. The reader keeps the first
-    // pack of a connection for its analysis, so by default the ring starts one pack in: that is
-    // where the service's byte counts place the recorder's first pack.
-    void SetFirstPackPosition(qint64 position) { firstPackPosition = position; }
     // Waits for the pack in hand, closes and deletes the ring and forgets the queued events.
     QCoro::Task<> StopRecorderModule();
     // Switches the recording type and publishes the recorder state.
@@ -76,7 +72,6 @@ private:
     std::unique_ptr<Streaming::StreamBufferWriter> streamBufferWriter;
     std::unique_ptr<Streaming::StreamXmppWorker> streamXmppWorker;
     QByteArray recordBytes;
-    qint64 firstPackPosition = -1;
     std::atomic<Common::RecorderState> status = Common::RecorderState::NONE;
     StateModule *stateOperator;
     // Held by the pack in hand, so that stopping waits for it.
