@@ -6,8 +6,8 @@
 #include "api/discovery/DiscoveryAPI.h"
 #include "api/session/SessionAPI.h"
 #include "api/session/SessionAnswer.h"
+#include "QuietWavoretClient.h"
 #include "common/Core.h"
-#include "common/IWavoretClient.h"
 #include "common/logs/LogSecrets.h"
 #include "common/settings/LocalSettings.h"
 
@@ -18,24 +18,13 @@ using Common::HttpRequestSpace;
 using Common::Settings::LocalSettings;
 using Types::Session::SessionDataModel;
 
-class RecordingClient : public Common::IWavoretClient {
+class RecordingClient : public QuietWavoretClient {
 public:
     void UpdateSessionUI(const QString &username, const QString &password,
                          const std::shared_ptr<SessionDataModel> &sessionData) override
     {
         updates << username + QLatin1Char('/') + password;
         lastSession = sessionData;
-    }
-    void BlockUI(const QString &) override {}
-    void UnblockUI() override {}
-    QCoro::Task<> ShowWindowsLibraryError() override { co_return; }
-    QCoro::Task<QString> PromptPasswordInput(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<QString> PromptInput(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<QString> PromptMessage(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<bool> StartWavoret(Common::AppStartTrigger, bool, const QString &, const QString &,
-                                   Common::FrameName) override
-    {
-        co_return false;
     }
 
     QStringList updates;

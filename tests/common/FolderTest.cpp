@@ -1,10 +1,10 @@
 #include "common/Core.h"
 #include "common/FileWorker.h"
 #include "common/FolderWorker.h"
-#include "common/IWavoretClient.h"
 #include "common/settings/ApplicationSettings.h"
 #include "platform/FolderAccessList.h"
 
+#include "QuietWavoretClient.h"
 #include "TaskRunner.h"
 #include "TempHome.h"
 
@@ -24,22 +24,15 @@ using Wavoret::Platform::FolderAccessList;
 
 namespace {
 
-class CountingClient : public IWavoretClient {
+class CountingClient : public QuietWavoretClient {
 public:
     std::atomic<int> libraryErrors{0};
 
-    void UpdateSessionUI(const QString &, const QString &, const std::shared_ptr<Wavoret::Types::Session::SessionDataModel> &) override {}
-    void BlockUI(const QString &) override {}
-    void UnblockUI() override {}
     QCoro::Task<> ShowWindowsLibraryError() override
     {
         ++libraryErrors;
         co_return;
     }
-    QCoro::Task<QString> PromptPasswordInput(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<QString> PromptInput(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<QString> PromptMessage(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<bool> StartWavoret(AppStartTrigger, bool, const QString &, const QString &, FrameName) override { co_return false; }
 };
 
 struct RoleCase {

@@ -6,8 +6,8 @@
 #include "api/session/SessionAPI.h"
 #include "api/user/FacebookAPI.h"
 #include "api/user/UserAPI.h"
+#include "QuietWavoretClient.h"
 #include "common/Core.h"
-#include "common/IWavoretClient.h"
 #include "common/settings/LocalSettings.h"
 
 #include <QSslConfiguration>
@@ -18,23 +18,12 @@ namespace {
 using Common::HttpRequestSpace;
 using Common::Settings::LocalSettings;
 
-class SessionShown : public Common::IWavoretClient {
+class SessionShown : public QuietWavoretClient {
 public:
     void UpdateSessionUI(const QString &username, const QString &,
                          const std::shared_ptr<Types::Session::SessionDataModel> &) override
     {
         shown << username;
-    }
-    void BlockUI(const QString &) override {}
-    void UnblockUI() override {}
-    QCoro::Task<> ShowWindowsLibraryError() override { co_return; }
-    QCoro::Task<QString> PromptPasswordInput(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<QString> PromptInput(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<QString> PromptMessage(const QString &, const QString &) override { co_return QString(); }
-    QCoro::Task<bool> StartWavoret(Common::AppStartTrigger, bool, const QString &, const QString &,
-                                   Common::FrameName) override
-    {
-        co_return false;
     }
     QStringList shown;
 };
