@@ -209,6 +209,7 @@ TEST_F(ConnectorTest, HeadersAndCacheParameterAtAFixedMoment)
         QString url;
         QString data;
         QString sentPathAndQuery;
+        QString scheme = QStringLiteral("https");
     };
     const Case cases[] = {
         {"GET without a query", HttpRequestType::GET, "https://srv.example.com/3.0/sid/radio",
@@ -217,6 +218,11 @@ TEST_F(ConnectorTest, HeadersAndCacheParameterAtAFixedMoment)
          QStringLiteral(""), "/3.0/sid/radio?resource=a%20b&x=1&_dc=" + localSeconds},
         {"POST", HttpRequestType::POST, "https://srv.example.com/3.0/sid/favor", "{\"name\":\"Café\"}",
          "/3.0/sid/favor?_dc=" + localSeconds},
+        // in the clear: neither the user id nor a signature
+        {"GET over plain HTTP", HttpRequestType::GET, "http://srv.example.com/?v=0&format=json", QStringLiteral(""),
+         "/?v=0&format=json&_dc=" + localSeconds, QStringLiteral("http")},
+        {"POST over plain HTTP", HttpRequestType::POST, "HTTP://srv.example.com/3.0/sid/dialog", "{}",
+         "/3.0/sid/dialog?_dc=" + localSeconds, QStringLiteral("HTTP")},
     };
     const QString uid = Common::Settings::LocalSettings::UserUid();
     for (const Case &c : cases) {
@@ -224,16 +230,18 @@ TEST_F(ConnectorTest, HeadersAndCacheParameterAtAFixedMoment)
         ASSERT_FALSE(transport->Sent().isEmpty());
         const OutgoingRequest sent = transport->Sent().last();
         EXPECT_EQ(sent.method, c.type) << c.name;
-        EXPECT_EQ(sent.url, "https://srv.example.com" + c.sentPathAndQuery) << c.name;
+        EXPECT_EQ(sent.url, c.scheme + "://srv.example.com" + c.sentPathAndQuery) << c.name;
 
         const QByteArray signature = QMessageAuthenticationCode::hash((c.sentPathAndQuery + utcSeconds + uid).toUtf8(),
                                                                       QByteArray::fromBase64(SIGNING_KEY.toLatin1()),
                                                                       QCryptographicHash::Sha1)
                                          .toBase64();
-        QList<std::pair<QByteArray, QByteArray>> expected{{"Host", "srv.example.com"},
-                                                          {"X-VTK-Timestamp", utcSeconds.toLatin1()},
-                                                          {"X-VTK-UID", uid.toLatin1()},
-                                                          {"Authorization", "QRX WEB0001:" + signature}};
+        QList<std::pair<QByteArray, QByteArray>> expected{{"Host", "srv.example.com"}};
+        if (c.scheme == QLatin1String("https")) {
+            expected.append({{"X-VTK-Timestamp", utcSeconds.toLatin1()},
+                             {"X-VTK-UID", uid.toLatin1()},
+                             {"Authorization", "QRX WEB0001:" + signature}});
+        }
         if (c.type == HttpRequestType::POST) {
             expected.append(std::pair<QByteArray, QByteArray>("Content-Type", "text/plain; charset=utf-8"));
         }

@@ -290,27 +290,40 @@ TEST(XmppManagerTest, OnlyTheServiceSendsEvents)
     }
 }
 
-class XmppReconnectTest : public SettingsFixture {};
+// A server that takes every connection and ends it at once.
+class XmppReconnectTest : public SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        ASSERT_TRUE(server.listen(QHostAddress::Any));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection()) {
+                ++accepted;
+                socket->close();
+                socket->deleteLater();
+            }
+        });
+        Platform::InstallationConfig::SetCurrent(Platform::InstallationConfig::LoadFile(
+            WriteFile(folder.filePath(QStringLiteral("xmpp.ini")),
+                      InstallationText() + "XmppPort=" + QByteArray::number(server.serverPort()) + "\n")));
+        manager.SetReconnectTry(0);
+    }
 
-TEST_F(XmppReconnectTest, ALostConnectionIsTriedAgainThreeTimesInARow)
-{
-    // a server that takes every connection and ends it at once
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::Any));
-    int accepted = 0;
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-        while (QTcpSocket *socket = server.nextPendingConnection()) {
-            ++accepted;
-            socket->close();
-            socket->deleteLater();
-        }
-    });
-    Platform::InstallationConfig::SetCurrent(Platform::InstallationConfig::LoadFile(
-        WriteFile(folder.filePath(QStringLiteral("xmpp.ini")),
-                  InstallationText() + "XmppPort=" + QByteArray::number(server.serverPort()) + "\n")));
+    void TearDown() override
+    {
+        manager.DissconnectFromXMPPServer();
+        SettingsFixture::TearDown();
+    }
 
     XmppManager &manager = XmppManager::Instance();
-    manager.SetReconnectTry(0);
+    QTcpServer server;
+    int accepted = 0;
+};
+
+TEST_F(XmppReconnectTest, ALostConnectionIsTriedAgainThreeTimes)
+{
+    manager.UseReconnectPauses({10ms, 20ms, 40ms});
     manager.ConnectToXMPPServer(QStringLiteral("s1@localhost"), QStringLiteral("session-1"));
     EXPECT_TRUE(manager.IsConnected()); // at once, before the connection stands
     EXPECT_TRUE(WaitUntil([&] { return accepted == 4 && manager.ReconnectTry() == 3 && !manager.IsConnected(); }));
@@ -325,6 +338,18 @@ TEST_F(XmppReconnectTest, ALostConnectionIsTriedAgainThreeTimesInARow)
     EXPECT_FALSE(manager.IsConnected());
     WaitUntil([] { return false; }, 200ms);
     EXPECT_EQ(accepted, 4);
+}
+
+// The second try waits its pause; a disconnect of ours in that pause leaves the channel down.
+TEST_F(XmppReconnectTest, ATryWaitsItsPauseAndOurDisconnectDropsIt)
+{
+    manager.UseReconnectPauses({10ms, 400ms, 10ms});
+    manager.ConnectToXMPPServer(QStringLiteral("s1@localhost"), QStringLiteral("session-1"));
+    ASSERT_TRUE(WaitUntil([&] { return accepted == 2 && manager.ReconnectTry() == 2; }));
+    manager.DissconnectFromXMPPServer();
+    WaitUntil([] { return false; }, 1000ms);
+    EXPECT_EQ(accepted, 2);
+    EXPECT_FALSE(manager.IsConnected());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "common/JsonHelper.h"
 #include "common/PoolWork.h"
 #include "common/logs/ImprovedLogger.h"
 #include "common/logs/LogSecrets.h"
+#include "model/contracts/JsonOut.h"
 
 #include "TaskRunner.h"
 #include "TempHome.h"
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -285,6 +288,57 @@ TEST_F(LogTest, SecretsNeverReachTheFile)
         EXPECT_FALSE(text.contains(leak)) << leak.toStdString() << " in " << text.toStdString();
     }
     EXPECT_EQ(text.count(QLatin1String(LogSecrets::MASK)), 5);
+}
+
+// Passwords that our two JSON writers escape, each in its own way, logged inside the bodies they write.
+TEST_F(LogTest, PasswordsInsideOurJsonBodiesAreMaskedInEveryForm)
+{
+    const QString passwords[] = {
+        QStringLiteral("quo\"ted\"pw"),
+        QStringLiteral("it's-mine"),
+        QStringLiteral("back\\slash\\"),
+        QStringLiteral("sla/sh/pw"),
+        QStringLiteral("tab\tbed"),
+        QStringLiteral("new\nline\r\npw"),
+        QString::fromUtf16(u"ctl\u0001\u0008\u000c\u001f\u007fpw"),
+        QString::fromUtf16(u"p\u00e4ssw\u00f6rd\u20ac"),
+        QString::fromUtf16(u"emoji\U0001F600pw"),
+        QString::fromUtf16(u"sep\u0085\u2028\u2029\ufffe\uffffpw"),
+        QStringLiteral("50%off%25"),
+        QStringLiteral("a+b c+d"),
+        QStringLiteral("x&y=z&"),
+    };
+    // Each writer's text between the quotes of a string.
+    const auto contractEscaped = [](const QString &text) {
+        Wavoret::Contracts::JsonOut out;
+        out.String(text);
+        const QByteArray quoted = out.Take().value_or(QByteArray());
+        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    };
+    const std::function<QString(const QString &)> writers[] = {&JsonHelper::EscapeSpecialSymbols, contractEscaped};
+    const QString before = QStringLiteral(R"({"username":"listener","password":")");
+    const QString after = QStringLiteral(R"(","language":"de"})");
+
+    ImprovedLogger logger;
+    ASSERT_TRUE(Open(logger, false));
+    for (const QString &password : passwords) {
+        LogSecrets::Protect(password);
+        for (const auto &escaped : writers) {
+            Log(logger, QStringLiteral("InitialDataCaller : NewSession()"), before + escaped(password) + after);
+        }
+    }
+    WaitIdle(logger);
+
+    const QString text = QString::fromUtf8(ReadBytes(LogFile(1)));
+    for (const QString &password : passwords) {
+        const QString forms[] = {password, QString::fromUtf8(QUrl::toPercentEncoding(password)), writers[0](password),
+                                 writers[1](password)};
+        for (const QString &form : forms) {
+            EXPECT_FALSE(text.contains(form)) << form.toStdString();
+        }
+    }
+    EXPECT_EQ(text.count(before + QLatin1String(LogSecrets::MASK) + after), qsizetype(2 * std::size(passwords)))
+        << text.toStdString();
 }
 
 TEST_F(LogTest, DetachedPoolFailuresReachTheLog)

@@ -1,6 +1,6 @@
 #pragma once
-// Puts one service request on the wire: "Host", then the signed headers, then the body as UTF-8
-// text. No answer when the transfer failed or the request cannot be signed.
+// Puts one service request on the wire: "Host", then the signed headers (over HTTPS only), then the
+// body as UTF-8 text. No answer when the transfer failed or the request cannot be signed.
 
 #include "HttpTransport.h"
 #include "common/AuthorizationHeaders.h"

@@ -3,7 +3,6 @@
 #include "api/broadcast/BroadcastHelper.h"
 #include "common/JsonHelper.h"
 #include "common/JsonParts.h"
-#include "common/logs/ImprovedLogger.h"
 #include "model/events/XmppEventKinds.h"
 #include "model/events/XmppReplaceStreamListItemEvent.h"
 
@@ -38,6 +37,7 @@ void CompleteStreamList(XmppReplace::XmppReplaceStreamListItemEvent &event, cons
 struct Events {
     QList<std::shared_ptr<XmppBaseEvent>> list;
     QString error;
+    QStringList skipped;
 };
 
 Events ParseXmppEvents(const QString &eventsText, const Common::FlatDictionary &types, int sequenceNumber,
@@ -65,10 +65,8 @@ Events ParseXmppEvents(const QString &eventsText, const Common::FlatDictionary &
             continue;
         auto read = kind->read(element.text.toUtf8());
         if (read.error || !read.value) {
-            Common::Logs::ImprovedLogger::Instance().AddToLog(
-                {QStringLiteral("XmppEventsFactory : Error"),
-                 QString::fromUtf8(kind->contract.data(), qsizetype(kind->contract.size())) + QStringLiteral(": ") +
-                     (read.error ? read.error->message : QStringLiteral("null"))});
+            result.skipped << QString::fromUtf8(kind->contract.data(), qsizetype(kind->contract.size())) +
+                                  QStringLiteral(": ") + (read.error ? read.error->message : QStringLiteral("null"));
             continue;
         }
         std::shared_ptr<XmppBaseEvent> event = std::move(read.value);
@@ -97,10 +95,10 @@ XmppEventsFactory::Result XmppEventsFactory::GetConvertedXmppMessage(const QStri
 {
     const auto object = JsonParts::ParseObject(xmppJsonMessage);
     if (!object)
-        return {nullptr, QStringLiteral("the body is no JSON object")};
+        return {nullptr, QStringLiteral("the body is no JSON object"), {}};
     const Common::DictionaryResult types = JsonHelper::GetDictionaryFromJson(xmppJsonMessage, TYPES);
     if (!types)
-        return {nullptr, types.error};
+        return {nullptr, types.error, {}};
     bool isNumber = false;
     int sequenceNumber = JsonHelper::GetNamedPartFromJson(*object, QStringLiteral("sequenceNumber")).toInt(&isNumber);
     if (!isNumber)
@@ -110,10 +108,10 @@ XmppEventsFactory::Result XmppEventsFactory::GetConvertedXmppMessage(const QStri
     Events events =
         ParseXmppEvents(eventsText, types.value.value_or(Common::FlatDictionary{}), sequenceNumber, wavoretServer);
     if (!events.error.isEmpty())
-        return {nullptr, events.error};
+        return {nullptr, events.error, {}};
     auto message = std::make_shared<XmppMessage>();
     message->set_events(std::make_shared<QList<std::shared_ptr<XmppBaseEvent>>>(std::move(events.list)));
-    return {std::move(message), {}};
+    return {std::move(message), {}, std::move(events.skipped)};
 }
 
 } // namespace Wavoret::Api::Events

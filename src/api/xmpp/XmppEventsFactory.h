@@ -1,10 +1,11 @@
 #pragma once
 // Turns the JSON text of one server message into its event records, in the order of its "events"
-// array. Stateless; failures are results, never exceptions.
+// array. Stateless and silent: failures are results, never exceptions or log entries.
 
 #include "model/events/XmppMessage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -15,6 +16,7 @@ public:
     struct Result {
         std::shared_ptr<Types::Xmpp::XmppMessage> message; // null when the message is dropped
         QString error;                                      // why it was dropped
+        QStringList skipped;                                // why single events were left out
     };
 
     // A body that is no JSON object, a broken "TYPES" table, or an event whose "TYPE" the table does

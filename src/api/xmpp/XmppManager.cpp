@@ -6,7 +6,9 @@
 #include "common/logs/LogSecrets.h"
 #include "platform/InstallationConfig.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -17,8 +19,6 @@ namespace {
 using Common::Logs::ImprovedLogger;
 using Platform::XmppClient;
 using namespace Types::Xmpp;
-
-constexpr int RECONNECT_BUDGET = 3;
 
 void Log(const QString &shortLog, const QString &fullLog = {})
 {
@@ -64,6 +64,9 @@ XmppManager &XmppManager::Instance()
 
 XmppManager::XmppManager()
 {
+    // The reconnect timers run on the main thread; the client reports on a thread of its own.
+    if (auto *app = QCoreApplication::instance(); app && thread() != app->thread())
+        moveToThread(app->thread());
     connect(&client, &XmppClient::Connected, this, &XmppManager::OnClientConnected, Qt::DirectConnection);
     connect(&client, &XmppClient::MessageReceived, this, &XmppManager::OnClientReceive, Qt::DirectConnection);
     connect(
@@ -81,6 +84,7 @@ XmppManager::XmppManager()
 void XmppManager::ConnectToXMPPServer(const QString &account, const QString &secret)
 {
     QMutexLocker lock(&lockObject);
+    CancelReconnect();
     const QStringList parts = ParseJid(account);
     if (parts.size() == 2) {
         jid = parts[0];
@@ -102,6 +106,7 @@ void XmppManager::ConnectToXMPPServer(const QString &account, const QString &sec
 void XmppManager::DissconnectFromXMPPServer()
 {
     QMutexLocker lock(&lockObject);
+    CancelReconnect();
     client.Disconnect();
     isConnected = false;
 }
@@ -109,12 +114,39 @@ void XmppManager::DissconnectFromXMPPServer()
 void XmppManager::ReconnectToXMPPServer()
 {
     QMutexLocker lock(&lockObject);
-    if (reconnectTry < RECONNECT_BUDGET) {
-        ConnectToXMPPServer(jid, password);
-        ++reconnectTry;
+    QString plan = QStringLiteral("no try left until the next login");
+    if (reconnectWaiting) {
+        plan = QStringLiteral("a try is already waiting");
+    } else if (reconnectTry < int(reconnectPauses.size())) {
+        const std::chrono::milliseconds pause = reconnectPauses[reconnectTry++];
+        plan = QStringLiteral("try %1 of %2 in %3 ms").arg(reconnectTry).arg(reconnectPauses.size()).arg(pause.count());
+        reconnectWaiting = true;
+        const quint64 generation = reconnectGeneration;
+        const auto reconnect = [this, generation] {
+            QMutexLocker lock(&lockObject);
+            if (generation == reconnectGeneration)
+                ConnectToXMPPServer(jid, password);
+        };
+        // started on the manager's thread, which runs an event loop
+        QMetaObject::invokeMethod(
+            this, [this, pause, reconnect] { QTimer::singleShot(pause, Qt::PreciseTimer, this, reconnect); },
+            Qt::QueuedConnection);
     }
     Log(QStringLiteral(
-        "XmppManager: ReconnectToXMPPServer: XMPP reports that the app is trying to reconnect to the XMPP server"));
+            "XmppManager: ReconnectToXMPPServer: XMPP reports that the app is trying to reconnect to the XMPP server"),
+        plan);
+}
+
+void XmppManager::UseReconnectPauses(const ReconnectPauses &pauses)
+{
+    QMutexLocker lock(&lockObject);
+    reconnectPauses = pauses;
+}
+
+void XmppManager::CancelReconnect()
+{
+    reconnectWaiting = false;
+    ++reconnectGeneration;
 }
 
 bool XmppManager::IsConnected() const
@@ -202,6 +234,8 @@ std::shared_ptr<XmppMessage> XmppManager::ParseXmppMessage(const QString &xmppJs
     QString text = xmppJsonMessage;
     text.remove(QStringLiteral("\r\n"));
     const XmppEventsFactory::Result result = XmppEventsFactory::GetConvertedXmppMessage(text, host);
+    for (const QString &skipped : result.skipped)
+        Log(QStringLiteral("XmppEventsFactory : Error"), skipped);
     if (!result.message) {
         const QString rule(61, QLatin1Char('='));
         Log(QStringLiteral("XmppManager: method ParseXmppMessage finished with error - ") + result.error +

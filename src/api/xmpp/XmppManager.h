@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <chrono>
 #include <memory>
 
 namespace Wavoret::Api::Events {
@@ -38,8 +40,13 @@ public:
     // No result: a failure is logged. The password (the session id) is kept out of the log.
     void ConnectToXMPPServer(const QString &jid, const QString &password);
     void DissconnectFromXMPPServer();
-    // One more connect with the stored account, while the attempt budget lasts.
+    // One more connect with the stored account after a pause, while the attempt budget lasts. A
+    // connect or disconnect of ours drops a reconnect that is still waiting.
     void ReconnectToXMPPServer();
+
+    // The pauses before the first, second and third reconnect since the last login; a seam for tests.
+    using ReconnectPauses = std::array<std::chrono::milliseconds, 3>;
+    void UseReconnectPauses(const ReconnectPauses &pauses);
 
     bool IsConnected() const;
     int ReconnectTry() const;
@@ -71,6 +78,7 @@ private:
     void OnClientError(Platform::XmppClient::End end);
     void OnClientReceive(const QString &body, const QString &sender);
     void OnClientLog(Platform::XmppClient::LogLevel level, const QString &text);
+    void CancelReconnect();
 
     mutable QRecursiveMutex lockObject;
     Platform::XmppClient client; // one for the process: each connect ends the previous connection
@@ -79,6 +87,10 @@ private:
     QString host;
     bool isConnected = false;
     int reconnectTry = 0;
+    // A restarting server needs a while, so each try waits longer.
+    ReconnectPauses reconnectPauses{std::chrono::seconds(1), std::chrono::seconds(4), std::chrono::seconds(16)};
+    bool reconnectWaiting = false;
+    quint64 reconnectGeneration = 0; // a waiting reconnect runs only while this is unchanged
 };
 
 } // namespace Wavoret::Api::Events

@@ -1,5 +1,8 @@
 #include "LogSecrets.h"
 
+#include "common/JsonHelper.h"
+#include "model/contracts/JsonOut.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -19,11 +22,13 @@ std::deque<QString> secrets;
 // Every form of every secret, longest first, so that a secret holding another one is masked whole.
 QStringList forms;
 
-QString JsonEscaped(const QString &text)
+// What the contract writer puts between the quotes of a string.
+QString ContractEscaped(const QString &text)
 {
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'/', QStringLiteral("\\/"));
-    return out;
+    Contracts::JsonOut out;
+    out.String(text);
+    const QByteArray quoted = out.Take().value_or(QByteArray());
+    return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
 }
 
 } // namespace
@@ -44,7 +49,9 @@ void LogSecrets::Protect(const QString &secret)
     }
     forms.clear();
     for (const QString &s : secrets) {
-        forms << s << QString::fromUtf8(QUrl::toPercentEncoding(s)) << JsonEscaped(s);
+        // as quoted raw, in an address, and inside the bodies of our two JSON writers
+        forms << s << QString::fromUtf8(QUrl::toPercentEncoding(s)) << ContractEscaped(s)
+              << JsonHelper::EscapeSpecialSymbols(s);
     }
     forms.removeDuplicates();
     std::sort(forms.begin(), forms.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });

@@ -1,7 +1,7 @@
 #pragma once
 // Texts that must never reach the log (passwords, session ids, keys). Whoever gets hold of such a
 // value registers it here, and every entry is masked before it is written, wherever the value is
-// quoted, also in its percent-encoded and JSON-escaped forms.
+// quoted, also in its percent-encoded form and as our JSON writers escape it.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 // The server-event channel against the stand-in's XMPP server: a session's account logs in and
-// receives its events, a rejected password is logged as such, and only the service is heard.
+// receives its events, a rejected password is logged as such, only the service is heard, and a
+// server that goes away is tried again after growing pauses.
 
 #include "StandinControl.h"
 #include "StandinFixture.h"
@@ -16,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QTcpSocket>
 
 #include <csignal>
 
@@ -74,6 +76,43 @@ void PostEvents(const QString &session, const QJsonArray &events)
     delete reply;
 }
 
+// The stand-in's prosody, for the tests of a server that goes away: started again from its own
+// configuration, on the same port. One that a test started is stopped by the tests as well.
+class Prosody {
+public:
+    static void Stop()
+    {
+        if (restarted) {
+            restarted->terminate();
+            restarted->waitForFinished(5000);
+            restarted.reset();
+        } else {
+            const pid_t pid = static_cast<pid_t>(qEnvironmentVariableIntValue("WAVORET_PROSODY_PID"));
+            ASSERT_GT(pid, 0);
+            ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        }
+        ASSERT_TRUE(WaitUntil([] { return !Answers(); }));
+    }
+
+    static void Start()
+    {
+        restarted = std::make_unique<QProcess>();
+        restarted->start(QStringLiteral("prosody"), {QStringLiteral("--config"),
+                                                     qEnvironmentVariable("WAVORET_PROSODY_CONFIG"), QStringLiteral("-F")});
+        ASSERT_TRUE(restarted->waitForStarted());
+    }
+
+private:
+    static bool Answers()
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(qEnvironmentVariableIntValue("WAVORET_XMPP_PORT")));
+        return socket.waitForConnected(500);
+    }
+
+    static inline std::unique_ptr<QProcess> restarted;
+};
+
 class XmppChannelTest : public StandinFixture {
 protected:
     void SetUp() override
@@ -82,6 +121,7 @@ protected:
         Common::Logs::ImprovedLogger::Instance().SetIsAdvancedLog(true);
         XmppManager &manager = XmppManager::Instance();
         manager.SetReconnectTry(0);
+        manager.UseReconnectPauses({50ms, 100ms, 200ms});
         // raised on the client's thread
         const auto watch = [this](auto signal, const char *name) {
             QObject::connect(&XmppManager::Instance(), signal, &receiver, [this, name](const auto &events) {
@@ -109,10 +149,11 @@ protected:
         return raised;
     }
 
-    // Logged in once the log says so; the log is shared by the tests, so count entries.
+    // Logins so far; the log is shared by the tests, so they count entries.
+    static qsizetype Logins() { return LogText().count(QStringLiteral("the connection was installed")); }
     static bool LoggedIn(qsizetype before)
     {
-        return WaitUntil([before] { return LogText().count(QStringLiteral("the connection was installed")) > before; });
+        return WaitUntil([before] { return Logins() > before; });
     }
 
     QObject receiver;
@@ -125,7 +166,7 @@ TEST_F(XmppChannelTest, TheSessionAccountReceivesItsEventsInOrderAndOnlyFromTheS
     const OpenedSession first = OpenAnonymousSession();
     const OpenedSession other = OpenAnonymousSession();
     ASSERT_FALSE(first.Id().isEmpty() || other.Id().isEmpty());
-    const qsizetype before = LogText().count(QStringLiteral("the connection was installed"));
+    const qsizetype before = Logins();
     XmppManager::Instance().ConnectToXMPPServer(first.session->jid(), first.Id());
     ASSERT_TRUE(LoggedIn(before));
 
@@ -148,7 +189,7 @@ TEST_F(XmppChannelTest, AConnectionTheServerEndsIsMadeAgain)
     const OpenedSession session = OpenAnonymousSession();
     ASSERT_FALSE(session.Id().isEmpty());
     const QString account = session.session->jid() + QStringLiteral("/channel");
-    const qsizetype before = LogText().count(QStringLiteral("the connection was installed"));
+    const qsizetype before = Logins();
     const qsizetype ended = LogText().count(QStringLiteral("the connection was Disconnected"));
     XmppManager::Instance().ConnectToXMPPServer(account, session.Id());
     ASSERT_TRUE(LoggedIn(before));
@@ -173,41 +214,79 @@ TEST_F(XmppChannelTest, ARejectedPasswordIsLoggedAsAnAuthenticationFailure)
     EXPECT_TRUE(LogText().contains(QStringLiteral("authentication failed: the server did not accept")));
 }
 
+// A reconnect of the old session must not replace the connection of the new one.
+TEST_F(XmppChannelTest, ANewSessionDropsTheReconnectThatIsWaiting)
+{
+    const OpenedSession first = OpenAnonymousSession();
+    const OpenedSession second = OpenAnonymousSession();
+    ASSERT_FALSE(first.Id().isEmpty() || second.Id().isEmpty());
+    XmppManager &manager = XmppManager::Instance();
+    manager.UseReconnectPauses({2s, 2s, 2s});
+    const QString account = first.session->jid() + QStringLiteral("/channel");
+    const qsizetype before = Logins();
+    manager.ConnectToXMPPServer(account, first.Id());
+    ASSERT_TRUE(LoggedIn(before));
+
+    // a second login with the same resource makes the server end the first; the reconnect waits
+    SendAs(account, first.Id(), QStringLiteral("localhost"), QStringLiteral("{}"));
+    ASSERT_TRUE(WaitUntil([&] { return manager.ReconnectTry() == 1 && !manager.IsConnected(); }));
+    manager.ConnectToXMPPServer(second.session->jid(), second.Id());
+    ASSERT_TRUE(LoggedIn(before + 1));
+    WaitUntil([] { return false; }, 3s);
+    EXPECT_EQ(Logins(), before + 2) << "the old session's reconnect ran";
+    EXPECT_TRUE(manager.IsConnected());
+    EXPECT_EQ(manager.ReconnectTry(), 0);
+}
+
+// Near the end: the stand-in's own sender does not log in again, so no events follow the restart.
+TEST_F(XmppChannelTest, AServerThatRestartsIsReachedByTheLaterTries)
+{
+    const OpenedSession session = OpenAnonymousSession();
+    ASSERT_FALSE(session.Id().isEmpty());
+    XmppManager &manager = XmppManager::Instance();
+    manager.UseReconnectPauses({1s, 3s, 9s});
+    const qsizetype before = Logins();
+    manager.ConnectToXMPPServer(session.session->jid(), session.Id());
+    ASSERT_TRUE(LoggedIn(before));
+
+    // away for a few seconds, longer than the first pause
+    Prosody::Stop();
+    ASSERT_TRUE(WaitUntil([&] { return manager.ReconnectTry() >= 1 && !manager.IsConnected(); }));
+    WaitUntil([] { return false; }, 2s);
+    Prosody::Start();
+    EXPECT_TRUE(LoggedIn(before + 1)) << "the channel stayed down";
+    EXPECT_TRUE(manager.IsConnected());
+    EXPECT_EQ(manager.ReconnectTry(), 0);
+}
+
 // Kept last: it takes the server away, and only the server it starts again serves what follows.
 TEST_F(XmppChannelTest, AServerThatGoesAwayIsTriedThreeTimesThenLeftAlone)
 {
     const OpenedSession session = OpenAnonymousSession();
     ASSERT_FALSE(session.Id().isEmpty());
     XmppManager &manager = XmppManager::Instance();
-    const qsizetype before = LogText().count(QStringLiteral("the connection was installed"));
+    const qsizetype before = Logins();
     manager.ConnectToXMPPServer(session.session->jid(), session.Id());
     ASSERT_TRUE(LoggedIn(before));
 
-    const pid_t prosody = static_cast<pid_t>(qEnvironmentVariableIntValue("WAVORET_PROSODY_PID"));
-    ASSERT_GT(prosody, 0);
-    ASSERT_EQ(::kill(prosody, SIGTERM), 0);
+    Prosody::Stop();
     EXPECT_TRUE(WaitUntil([&] { return manager.ReconnectTry() == 3 && !manager.IsConnected(); }));
     WaitUntil([] { return false; }, std::chrono::milliseconds(1500));
     EXPECT_EQ(manager.ReconnectTry(), 3) << "it went on trying";
     EXPECT_FALSE(manager.IsConnected());
 
     // with the server back, a new connect from the clean state logs in again
-    QProcess restarted;
-    restarted.start(QStringLiteral("prosody"),
-                    {QStringLiteral("--config"), qEnvironmentVariable("WAVORET_PROSODY_CONFIG"), QStringLiteral("-F")});
-    ASSERT_TRUE(restarted.waitForStarted());
-    const qsizetype again = LogText().count(QStringLiteral("the connection was installed"));
+    Prosody::Start();
+    const qsizetype again = Logins();
     bool loggedIn = false;
     for (int attempt = 0; attempt < 20 && !loggedIn; ++attempt) {
         manager.SetReconnectTry(0);
         manager.ConnectToXMPPServer(session.session->jid(), session.Id());
-        loggedIn = WaitUntil([again] { return LogText().count(QStringLiteral("the connection was installed")) > again; },
-                             std::chrono::milliseconds(1000));
+        loggedIn = WaitUntil([again] { return Logins() > again; }, std::chrono::milliseconds(1000));
     }
     EXPECT_TRUE(loggedIn);
     manager.DissconnectFromXMPPServer();
-    restarted.terminate();
-    restarted.waitForFinished(5000);
+    Prosody::Stop();
 }
 
 } // namespace
