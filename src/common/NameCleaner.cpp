@@ -14,15 +14,25 @@ bool IsWrongSymbol(QChar c)
     return wrong.contains(c) || c.category() == QChar::Other_Control;
 }
 
+// A half of a surrogate pair without its other half cannot be written as UTF-8.
+bool IsLoneSurrogate(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate()) {
+        return i + 1 == text.size() || !text.at(i + 1).isLowSurrogate();
+    }
+    return c.isLowSurrogate() && (i == 0 || !text.at(i - 1).isHighSurrogate());
+}
+
 QString ReplaceWrongSymbols(QStringView input, const QString &replaceTo)
 {
     QString result;
     result.reserve(input.size());
-    for (const QChar c : input) {
-        if (IsWrongSymbol(c)) {
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (IsWrongSymbol(input.at(i)) || IsLoneSurrogate(input, i)) {
             result += replaceTo;
         } else {
-            result += c;
+            result += input.at(i);
         }
     }
     return result;
@@ -58,23 +68,38 @@ QString CutToUtf8Bytes(const QString &text, qsizetype maxBytes)
     return text.left(i);
 }
 
-bool HasNameLeft(const QString &name)
+// A name that starts with a dot is hidden; one that starts with a blank is easily mistaken.
+QString WithoutLeadingDotsAndBlanks(const QString &name)
 {
-    for (const QChar c : name) {
-        if (c != u'.' && !c.isSpace()) {
-            return true;
-        }
+    qsizetype start = 0;
+    while (start < name.size() && (name.at(start) == u'.' || name.at(start).isSpace())) {
+        ++start;
     }
-    return false;
+    return name.mid(start);
 }
 
 } // namespace
+
+bool NameCleaner::HasNameLeft(const QString &name)
+{
+    return !WithoutLeadingDotsAndBlanks(name).isEmpty();
+}
 
 QString NameCleaner::GetNameWithoutWrongSymbols(const QString &inputString, const QString &replaceTo)
 {
     // The replacement is the caller's, but it must not bring back what it replaces.
     const QString replacement = ReplaceWrongSymbols(replaceTo, QString());
     return CutAt(ReplaceWrongSymbols(inputString, replacement), MAX_PIECE_LENGTH);
+}
+
+QString NameCleaner::GetFileName(const QString &base, const QString &fallbackBase, const QString &ending)
+{
+    const QString kept = WithoutLeadingDotsAndBlanks(ReplaceWrongSymbols(base, QStringLiteral("_")));
+    if (kept.isEmpty()) {
+        const QString unnamed = QStringLiteral("unnamed");
+        return GetFileName(fallbackBase.isEmpty() ? unnamed : fallbackBase, unnamed, ending);
+    }
+    return CutToUtf8Bytes(kept, MAX_NAME_BYTES - ending.toUtf8().size()) + ending;
 }
 
 QString NameCleaner::GetPlainFileName(const QString &name, const QString &fallbackName)

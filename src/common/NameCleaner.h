@@ -17,6 +17,16 @@ public:
     // control characters) replaced by replaceTo, cut to MAX_PIECE_LENGTH characters.
     static QString GetNameWithoutWrongSymbols(const QString &inputString, const QString &replaceTo);
 
+    // True when name holds something besides dots and blanks.
+    static bool HasNameLeft(const QString &name);
+
+    // A whole file name: base, made from outside text, followed by ending, our own (" (2)", an
+    // extension, a marker), which is kept as it is. The base is cleaned, loses its leading dots and
+    // blanks (no hidden files) and is cut on a character boundary so that the whole name fits
+    // MAX_NAME_BYTES; when nothing is left of it, fallbackBase is used the same way, and "unnamed"
+    // when nothing is left of that either.
+    static QString GetFileName(const QString &base, const QString &fallbackBase, const QString &ending);
+
     // A whole file name: cleaned as a piece, cut to MAX_NAME_BYTES keeping a short extension, and
     // fallbackName when nothing usable is left (empty, or only dots and blanks).
     static QString GetPlainFileName(const QString &name, const QString &fallbackName);

@@ -12,8 +12,8 @@ QString BackgroundDownloader::DefaultJobFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/Transfers");
 }
 
-BackgroundDownloader::BackgroundDownloader(QString jobFolder)
-    : jobFolder(std::move(jobFolder)), manager(std::make_shared<QNetworkAccessManager>())
+BackgroundDownloader::BackgroundDownloader(QString jobFolder, RetryPolicy retry)
+    : jobFolder(std::move(jobFolder)), retry(retry), manager(std::make_shared<QNetworkAccessManager>())
 {
 }
 
@@ -51,7 +51,7 @@ std::vector<std::shared_ptr<DownloadOperation>> BackgroundDownloader::GetCurrent
 std::shared_ptr<DownloadOperation> BackgroundDownloader::Keep(TransferJob job)
 {
     const QUuid guid = job.guid;
-    auto operation = std::make_shared<DownloadOperation>(manager, JobFile(guid), std::move(job));
+    auto operation = std::make_shared<DownloadOperation>(manager, JobFile(guid), std::move(job), retry);
     operations.insert(guid, operation);
     return operation;
 }

@@ -20,7 +20,7 @@ public:
     // The job folder in the application's data folder.
     static QString DefaultJobFolder();
 
-    explicit BackgroundDownloader(QString jobFolder);
+    explicit BackgroundDownloader(QString jobFolder, RetryPolicy retry = {});
     BackgroundDownloader(const BackgroundDownloader &) = delete;
     BackgroundDownloader &operator=(const BackgroundDownloader &) = delete;
 
@@ -36,6 +36,7 @@ private:
     QString JobFile(const QUuid &guid) const;
 
     const QString jobFolder;
+    const RetryPolicy retry;
     std::shared_ptr<QNetworkAccessManager> manager;
     QHash<QUuid, std::weak_ptr<DownloadOperation>> operations;
 };

@@ -20,12 +20,33 @@ qint64 SizeOf(const QString &path)
     return info.exists() ? info.size() : 0;
 }
 
+// Failures of the way to the server, after which the same request may well succeed.
+bool IsDrop(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::UnknownNetworkError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 DownloadOperation::DownloadOperation(std::shared_ptr<QNetworkAccessManager> manager, QString jobFile,
-                                     TransferJob job)
-    : manager(std::move(manager)), jobFile(std::move(jobFile)), job(std::move(job))
+                                     TransferJob job, RetryPolicy retry)
+    : manager(std::move(manager)), jobFile(std::move(jobFile)), job(std::move(job)), retry(retry)
 {
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, &DownloadOperation::Begin);
     part.setFileName(this->job.PartFile());
     if (this->job.status == TransferStatus::Running || this->job.status == TransferStatus::PausedByApplication) {
         // The part-file knows better than the last save how far the former run got.
@@ -50,7 +71,9 @@ TransferProgress DownloadOperation::Progress() const
 
 void DownloadOperation::Start()
 {
-    if (job.status == TransferStatus::Idle || (job.status == TransferStatus::Running && !reply)) {
+    if (job.status == TransferStatus::Idle
+        || (job.status == TransferStatus::Running && !reply && !retryTimer.isActive())) {
+        retriesMade = 0;
         Begin();
     }
 }
@@ -82,6 +105,7 @@ void DownloadOperation::Pause()
         return;
     }
     StopReply();
+    retryTimer.stop();
     part.close();
     job.bytesReceived = SizeOf(job.PartFile());
     SetStatus(TransferStatus::PausedByApplication);
@@ -90,6 +114,7 @@ void DownloadOperation::Pause()
 void DownloadOperation::Resume()
 {
     if (job.status == TransferStatus::PausedByApplication) {
+        retriesMade = 0;
         Begin();
     }
 }
@@ -100,6 +125,7 @@ void DownloadOperation::Cancel()
         return;
     }
     StopReply();
+    retryTimer.stop();
     part.close();
     QFile::remove(job.PartFile());
     SetStatus(TransferStatus::Canceled);
@@ -159,6 +185,10 @@ bool DownloadOperation::TakeHeaders()
     headersTaken = true;
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (code == 416 && requestedFrom > 0) {
+        TakeUnsatisfiedRange();
+        return false;
+    }
     if (code == 206 && requestedFrom > 0) {
         static const QRegularExpression form(QStringLiteral(R"(^bytes (\d+)-\d+/(\d+|\*)$)"));
         const auto match = form.match(QString::fromLatin1(reply->rawHeader("Content-Range")));
@@ -192,6 +222,20 @@ bool DownloadOperation::TakeHeaders()
     return true;
 }
 
+void DownloadOperation::TakeUnsatisfiedRange()
+{
+    const QByteArray range = reply->rawHeader("Content-Range");
+    static const QRegularExpression form(QStringLiteral(R"(^bytes \*/(\d+)$)"));
+    const auto match = form.match(QString::fromLatin1(range));
+    const quint64 length = match.hasMatch() ? match.captured(1).toULongLong() : 0;
+    // A length other than the part's, or than the one known before, is another file.
+    if (length != requestedFrom || (job.totalBytes > 0 && job.totalBytes != length)) {
+        Fail(QStringLiteral("Unexpected range %1").arg(QString::fromLatin1(range)));
+        return;
+    }
+    Complete();
+}
+
 void DownloadOperation::OnData()
 {
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -222,7 +266,8 @@ void DownloadOperation::OnFinished()
     if (answered && !TakeHeaders()) {
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error != QNetworkReply::NoError && !IsDrop(error)) {
         Fail(reply->errorString());
         return;
     }
@@ -230,8 +275,13 @@ void DownloadOperation::OnFinished()
     if (!reply) {
         return;
     }
+    if (error != QNetworkReply::NoError) {
+        Interrupted(reply->errorString());
+        return;
+    }
     if (job.totalBytes > 0 && job.bytesReceived != job.totalBytes) {
-        Fail(QStringLiteral("The connection ended after %1 of %2 bytes").arg(job.bytesReceived).arg(job.totalBytes));
+        Interrupted(
+            QStringLiteral("The connection ended after %1 of %2 bytes").arg(job.bytesReceived).arg(job.totalBytes));
         return;
     }
     Complete();
@@ -260,6 +310,20 @@ void DownloadOperation::Fail(const QString &text)
     QFile::remove(job.PartFile());
     errorText = text;
     SetStatus(TransferStatus::Error);
+}
+
+void DownloadOperation::Interrupted(const QString &text)
+{
+    if (retriesMade >= retry.retries) {
+        Fail(text);
+        return;
+    }
+    StopReply();
+    part.close();
+    job.bytesReceived = SizeOf(job.PartFile());
+    Save();
+    retryTimer.start(retry.firstPause * (1 << retriesMade));
+    ++retriesMade;
 }
 
 void DownloadOperation::StopReply()

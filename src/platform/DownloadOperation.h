@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <chrono>
 #include <coroutine>
 #include <memory>
 #include <vector>
@@ -26,12 +28,20 @@ struct TransferProgress {
     quint64 totalBytesToReceive = 0;
 };
 
+// How often a transfer whose connection broke is taken up again from the bytes it has before it
+// ends in error, and the pause before the first retry, doubled before every further one.
+struct RetryPolicy {
+    int retries = 5;
+    std::chrono::milliseconds firstPause{1000};
+};
+
 class DownloadOperation : public QObject {
     Q_OBJECT
 
 public:
     // Made by BackgroundDownloader; lives on the thread that made it and is used there only.
-    DownloadOperation(std::shared_ptr<QNetworkAccessManager> manager, QString jobFile, TransferJob job);
+    DownloadOperation(std::shared_ptr<QNetworkAccessManager> manager, QString jobFile, TransferJob job,
+                      RetryPolicy retry = {});
     ~DownloadOperation() override;
 
     QUuid Guid() const { return job.guid; }
@@ -69,10 +79,14 @@ private:
 
     void Begin();
     bool TakeHeaders();
+    // A 416 to a range from the part's end: the part is the whole file when the server says so.
+    void TakeUnsatisfiedRange();
     void OnData();
     void OnFinished();
     void Complete();
     void Fail(const QString &text);
+    // The connection broke: retries from the part-file while retries are left, else fails.
+    void Interrupted(const QString &text);
     void StopReply();
     void SetStatus(TransferStatus status);
     void Save();
@@ -86,6 +100,9 @@ private:
     quint64 requestedFrom = 0;
     bool headersTaken = false;
     bool dismissed = false;
+    const RetryPolicy retry;
+    int retriesMade = 0;
+    QTimer retryTimer;
     QElapsedTimer sinceSave;
     std::vector<std::coroutine_handle<>> waiters;
 };

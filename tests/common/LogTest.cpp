@@ -4,6 +4,7 @@
 #include "common/logs/LogSecrets.h"
 #include "model/contracts/JsonOut.h"
 
+#include "MessageCapture.h"
 #include "TaskRunner.h"
 #include "TempHome.h"
 
@@ -56,39 +57,6 @@ protected:
         }
         return found;
     }
-};
-
-// Warnings the logger prints while the test runs.
-class WarningCapture {
-public:
-    WarningCapture()
-    {
-        {
-            std::lock_guard lk(mutex);
-            messages.clear();
-        }
-        previous = qInstallMessageHandler(&WarningCapture::Handle);
-    }
-    ~WarningCapture() { qInstallMessageHandler(previous); }
-
-    static int Count(const QString &text)
-    {
-        std::lock_guard lk(mutex);
-        return static_cast<int>(messages.filter(text).size());
-    }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg) {
-            std::lock_guard lk(mutex);
-            messages << message;
-        }
-    }
-
-    static inline std::mutex mutex;
-    static inline QStringList messages;
-    QtMessageHandler previous = nullptr;
 };
 
 } // namespace
@@ -203,7 +171,7 @@ TEST_F(LogTest, EntriesFromSeveralThreadsKeepTheirOrder)
 // A full disk: writes fail, the logger says so once, keeps going and writes again after a re-open.
 TEST_F(LogTest, SurvivesAFullDisk)
 {
-    WarningCapture warnings;
+    MessageCapture warnings;
     ASSERT_TRUE(QDir().mkpath(LogFolder()));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), LogFile(1)));
     StoreSetting(QStringLiteral("UseAdvancedLog"), QStringLiteral("true"));
@@ -213,7 +181,7 @@ TEST_F(LogTest, SurvivesAFullDisk)
         Log(logger, QStringLiteral("lost %1").arg(n));
         WaitIdle(logger);
     }
-    EXPECT_EQ(WarningCapture::Count(QStringLiteral("ImprovedLogger : WriteLog : Error")), 1);
+    EXPECT_EQ(MessageCapture::Count(QStringLiteral("ImprovedLogger : WriteLog : Error")), 1);
 
     ASSERT_TRUE(QFile::remove(LogFile(1)));
     ASSERT_TRUE(Open(logger, true));
@@ -238,13 +206,13 @@ TEST_F(LogTest, UnusableLogFolderIsReportedNotThrown)
         QDir(Music()).removeRecursively();
         QFile::remove(Music());
         c.block();
-        WarningCapture warnings;
+        MessageCapture warnings;
         ImprovedLogger logger;
         EXPECT_FALSE(Open(logger, false));
         EXPECT_FALSE(Open(logger, true));
         Log(logger, QStringLiteral("dropped"));
         EXPECT_FALSE(logger.IsLogOpened());
-        EXPECT_EQ(WarningCapture::Count(QStringLiteral("ImprovedLogger : OpenLog : Error")), 1);
+        EXPECT_EQ(MessageCapture::Count(QStringLiteral("ImprovedLogger : OpenLog : Error")), 1);
     }
 }
 

@@ -58,6 +58,7 @@ TEST(NameCleaner, HostileNamesBecomePlainFileNames)
         {QString::fromUtf16(u"😀").repeated(100), QString::fromUtf16(u"😀").repeated(63)},
         {"a." + QString(300, u'b'), {}},  // an "extension" that long is part of the name
         {"Ünïcödé Stätiön ✓", "Ünïcödé Stätiön ✓"},
+        {QString(1, QChar(0xD83D)) + "half" + QChar(0xDE00) + ".mp3", "_half_.mp3"},  // halves of a pair
     };
     for (const Case &c : cases) {
         const QString name = NameCleaner::GetPlainFileName(c.input, QStringLiteral("fallback.mp3"));
@@ -91,5 +92,45 @@ TEST(NameCleaner, PiecesLoseTheSymbolsFileNamesMayNotHold)
     for (const Case &c : cases) {
         EXPECT_EQ(NameCleaner::GetNameWithoutWrongSymbols(c.input, c.replaceTo), c.expected)
             << c.input.toStdString() << " with \"" << c.replaceTo.toStdString() << '"';
+    }
+}
+
+TEST(NameCleaner, WholeNamesFitTheirBytesWithTheirEnding)
+{
+    const QString cjk = QString::fromUtf16(u"\u6b4c").repeated(200);  // 3 bytes each: 600
+    const QString emoji = QString::fromUtf16(u"\U0001F600");            // 4 bytes, a surrogate pair
+    const QString marker = QStringLiteral("bXAzZG93bmxvYWRpbmc=");
+    struct Case {
+        QString base;
+        QString fallback;
+        QString ending;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"Artist - Title", "Station", ".mp3", "Artist - Title.mp3"},
+        {cjk, "Station", ".mp3", cjk.left(83) + ".mp3"},
+        {cjk, "Station", " (2).mp3", cjk.left(82) + " (2).mp3"},
+        {cjk, "", "_2" + marker, cjk.left(77) + "_2" + marker},
+        // a character of 4 bytes that does not fit goes whole
+        {QString(250, u'a') + emoji, "", ".mp3", QString(250, u'a') + ".mp3"},
+        {QString(247, u'a') + emoji, "", ".mp3", QString(247, u'a') + emoji + ".mp3"},
+        {QString(248, u'a') + emoji + emoji, "", " (2).mp3", QString(247, u'a') + " (2).mp3"},
+        {QString(255, u'x'), "", " (12).mp3", QString(246, u'x') + " (12).mp3"},
+        {"........tmpevil - ....escape", "Station", ".mp3", "tmpevil - ....escape.mp3"},
+        {".hidden", "Station", ".aac", "hidden.aac"},
+        {" \t name", "Station", ".mp3", "_ name.mp3"},
+        {". . .", "Station", ".mp3", "Station.mp3"},
+        {"", "Station", ".mp3", "Station.mp3"},
+        {"", "", ".mp3", "unnamed.mp3"},
+        {"...", ". ..", " (3).mp3", "unnamed (3).mp3"},
+        {"", ".Hidden Station", ".mp3", "Hidden Station.mp3"},
+        {"a/b\\c", "", ".mp3", "a_b_c.mp3"},
+        {QString(1, QChar(0xD800)) + "lone" + QChar(0xDC00), "", ".mp3", "_lone_.mp3"},
+    };
+    for (const Case &c : cases) {
+        const QString name = NameCleaner::GetFileName(c.base, c.fallback, c.ending);
+        ExpectPlain(name);
+        EXPECT_FALSE(name.startsWith(u'.') || name.startsWith(u' ')) << name.toStdString();
+        EXPECT_EQ(name, c.expected) << "from " << c.base.toStdString();
     }
 }

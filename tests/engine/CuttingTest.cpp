@@ -8,6 +8,7 @@
 #include "common/FolderWorker.h"
 #include "common/settings/ApplicationSettings.h"
 
+#include "SmallDisk.h"
 #include "TaskRunner.h"
 #include "TempHome.h"
 
@@ -279,6 +280,11 @@ TEST_F(CuttingTest, SongsAreKeptFromTheMinimumLengthOnUnderASafeName)
     Wavoret::Common::Settings::ApplicationSettings::SetMinimumLengthOfRecordedSong(QStringLiteral("30"));
     const QString folder =
         RunTask(FolderWorker().GetFolderForRecording(QStringLiteral("radio"), QStringLiteral("individual"))).value();
+    // 3 bytes a character: the artist alone is longer than a file name may be
+    const QString song = QString::fromUtf16(u"\u6b4c");
+    const QByteArray longPiece = song.repeated(130).toUtf8();
+    const QByteArray longName = (song.repeated(83) + QStringLiteral(".aac")).toUtf8();
+    const QByteArray longSecond = (song.repeated(82) + QStringLiteral(" (2).aac")).toUtf8();
     const struct {
         const char *artist;
         const char *title;
@@ -289,7 +295,12 @@ TEST_F(CuttingTest, SongsAreKeptFromTheMinimumLengthOnUnderASafeName)
         {"Short", "Song", 100'000, 129'999, nullptr}, // 29.999 s
         {"AC/DC", "T.N.T.", 100'000, 130'000, "ACDC - T.N.T..aac"},
         {"AC/DC", "T.N.T.", 110'000, 145'000, "ACDC - T.N.T. (2).aac"},
-        {"..", "../../x", 95'000, 140'000, ".. - ....x.aac"},
+        {"..", "../../x", 95'000, 140'000, "- ....x.aac"},
+        {"........tmpevil", "....escape", 100'000, 130'000, "tmpevil - ....escape.aac"},
+        {"", "", 100'000, 130'000, "Pulse 24.aac"},
+        {". .", "...", 100'000, 130'000, "Pulse 24 (2).aac"},
+        {longPiece.constData(), longPiece.constData(), 100'000, 130'000, longName.constData()},
+        {longPiece.constData(), longPiece.constData(), 110'000, 140'000, longSecond.constData()},
         {"a/b", "c\\d\x01\ne", 118'000, 149'000, "ab - cde.aac"},
         {"Wrong", "Range", 80'000, 120'000, nullptr}, // begins before the ring
     };
@@ -316,9 +327,33 @@ TEST_F(CuttingTest, SongsAreKeptFromTheMinimumLengthOnUnderASafeName)
         EXPECT_EQ(objects.idlingStream->pos(), 1234);
     }
     const auto stored = files.StreamCutFiles().StoredFiles();
-    ASSERT_EQ(stored.size(), 4);
+    ASSERT_EQ(stored.size(), 9);
     EXPECT_EQ(stored[0]->FileLengthInSeconds(), 30);
     EXPECT_EQ(stored[0]->Artist(), QStringLiteral("AC/DC"));
     EXPECT_TRUE(stored[0]->IsFinished());
     EXPECT_EQ(stored[0]->FileTakenFromResource(), QStringLiteral("Pulse 24"));
+}
+
+TEST_F(CuttingTest, AFullDiskLeavesNoHalfSongAndEndsTheRecording)
+{
+    Wavoret::Common::Settings::ApplicationSettings::SetMinimumLengthOfRecordedSong(QStringLiteral("30"));
+    const QString folder =
+        RunTask(FolderWorker().GetFolderForRecording(QStringLiteral("radio"), QStringLiteral("individual"))).value();
+    const auto cut = [&](qint64 from, qint64 to, const QString &title) {
+        return RunTask(worker->MakeRealignmentAction(
+            Realignment(QStringLiteral("a"), Position(from), Position(to), QStringLiteral("A"), title)));
+    };
+    ASSERT_TRUE(cut(100'000, 130'000, QStringLiteral("One")));
+    const QString first = QDir(folder).filePath(QStringLiteral("A - One.aac"));
+    ASSERT_TRUE(ReadBytes(first) == RingAt(100'000, 30'000));
+    {
+        SmallDisk disk(Music(), 20 * 1024);
+        ASSERT_TRUE(RunTask(FolderWorker().CheckForFolderExisting()));
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        ASSERT_TRUE(cut(110'000, 145'000, QStringLiteral("Two")));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before);
+        EXPECT_FALSE(objects.writeError.isEmpty());
+    }
+    EXPECT_TRUE(ReadBytes(first) == RingAt(100'000, 30'000));
+    EXPECT_EQ(files.StreamCutFiles().TotalStoredFilesCount(), 1);
 }

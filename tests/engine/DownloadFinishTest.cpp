@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,37 @@ TEST_F(DownloadFinishTest, AudioIsTaggedAndVideoOnlyRenamed)
     EXPECT_EQ(ReadAll(mp4), audio);
     EXPECT_EQ(Files(), (QStringList{QStringLiteral("Night_ Talk - Episode 7.mp3"),
                            QStringLiteral("Night_ Talk - Episode 7_2.mp4")}));
+}
+
+TEST_F(DownloadFinishTest, LongAndHiddenNamesFinishUnderAFileName)
+{
+    PacedFileServer server(audio);
+    BackgroundDownloader downloader(jobs.path());
+    // 3 bytes a character: podcast and episode together are far longer than a file name may be
+    const QString word = QString::fromUtf16(u"\u8bdd");
+    const QString longPiece = word.repeated(130);
+    const struct {
+        QString podcast;
+        QString episode;
+        QString marker;
+        QString finished;
+    } cases[] = {
+        {longPiece, longPiece, kAudio, word.repeated(76) + QStringLiteral(".mp3")},
+        {longPiece, longPiece, kVideo, word.repeated(76) + QStringLiteral("_2.mp4")},
+        {QStringLiteral(".hidden"), QStringLiteral("..x"), kAudio, QStringLiteral("hidden - ..x.mp3")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.finished.toStdString());
+        entry->set_PodcastOriginName(c.podcast);
+        entry->set_EpisodeOriginName(c.episode);
+        const QString result = Download(downloader, server, c.marker);
+        ASSERT_FALSE(result.isEmpty());
+        EXPECT_LE(QFileInfo(result).fileName().toUtf8().size(), 255);
+        const QString finished = *RunTask(DownloadedFileFinisher::Finish(result, entry));
+        EXPECT_EQ(finished, QDir(folder.path()).filePath(c.finished));
+        EXPECT_TRUE(ReadAll(finished).endsWith(audio));
+    }
+    EXPECT_EQ(Files().size(), 3) << Files().join(u',').toStdString();
 }
 
 TEST_F(DownloadFinishTest, ATransferThatCompletedWhileClosedIsFinishedOnTheNextStart)

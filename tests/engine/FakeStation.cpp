@@ -1,5 +1,8 @@
 #include "FakeStation.h"
 
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+
 namespace Wavoret::Testing {
 
 FakeStation::FakeStation()
@@ -18,6 +21,10 @@ FakeStation::FakeStation()
                 requests.append(received->left(end + 4));
                 const QByteArray path = received->split(' ').value(1);
                 const StationAnswer answer = answers.value(QString::fromUtf8(path));
+                if (answer.trickleFrom >= 0) {
+                    Trickle(listener, answer);
+                    return;
+                }
                 listener->write(answer.bytes);
                 if (answer.close) {
                     listener->disconnectFromHost();
@@ -26,6 +33,17 @@ FakeStation::FakeStation()
             QObject::connect(listener, &QTcpSocket::disconnected, listener, &QObject::deleteLater);
         }
     });
+}
+
+void FakeStation::Trickle(QTcpSocket *listener, const StationAnswer &answer)
+{
+    listener->write(answer.bytes.left(answer.trickleFrom));
+    auto *timer = new QTimer(listener);
+    auto next = std::make_shared<qsizetype>(answer.trickleFrom);
+    QObject::connect(timer, &QTimer::timeout, listener, [listener, bytes = answer.bytes, next] {
+        listener->write(*next < bytes.size() ? bytes.mid((*next)++, 1) : QByteArray(1, char(0x55)));
+    });
+    timer->start(answer.trickleEvery);
 }
 
 QString FakeStation::Url(const QString &path) const
@@ -81,11 +99,19 @@ QList<ReportCall> FakeStreamReports::Calls(const QString &name) const
     return found;
 }
 
+QCoro::Task<> FakeStreamReports::Hold()
+{
+    while (holding) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    }
+}
+
 QCoro::Task<std::shared_ptr<Types::Requests::StreamMirrors>> FakeStreamReports::GetStreamMirrors(QString sessionId,
                                                                                                  QString wavoretServer,
                                                                                                  QString streamId)
 {
     Record(QStringLiteral("GetStreamMirrors"), {sessionId, wavoretServer, streamId});
+    co_await Hold();
     auto answer = std::make_shared<Types::Requests::StreamMirrors>();
     auto list = Model::NewList<QString>();
     *list = mirrors;
@@ -99,6 +125,7 @@ QCoro::Task<QString> FakeStreamReports::ConnectionSucceeded(QString wavoretServe
                                                             QString icyHeaders)
 {
     Record(QStringLiteral("ConnectionSucceeded"), {wavoretServer, sessionId, streamId, mirrorUrl, target, icyHeaders});
+    co_await Hold();
     co_return QString();
 }
 
@@ -122,6 +149,7 @@ QCoro::Task<QString> FakeStreamReports::TagsChanged(QString wavoretServer, QStri
 {
     Record(QStringLiteral("TagsChanged"),
            {wavoretServer, sessionId, streamId, tagstring, characteristicSequence, sequenceOffset, bytecount, timestamp});
+    co_await Hold();
     co_return QString();
 }
 

@@ -11,6 +11,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 
 namespace Wavoret::Testing {
@@ -18,6 +20,10 @@ namespace Wavoret::Testing {
 struct StationAnswer {
     QByteArray bytes;         // header and body, written at once
     bool close = true;        // close after writing; otherwise stay open and silent
+    // A station that trickles: bytes from this offset on go out one at a time, one every trickleEvery,
+    // endlessly (a filler once the bytes are out).
+    qsizetype trickleFrom = -1;
+    std::chrono::milliseconds trickleEvery{50};
 };
 
 class FakeStation {
@@ -34,6 +40,8 @@ public:
     static QByteArray TitleBlock(const QByteArray &title);
 
 private:
+    static void Trickle(QTcpSocket *listener, const StationAnswer &answer);
+
     QTcpServer server;
     QHash<QString, StationAnswer> answers;
     QList<QByteArray> requests;
@@ -52,6 +60,8 @@ class FakeStreamReports : public Controller::Stream::IStreamReports {
 public:
     QStringList mirrors;
     QString stationName = QStringLiteral("Test FM");
+    // While set, every call is noted at once but answered only when it is cleared (a slow service).
+    std::atomic<bool> holding = false;
 
     QList<ReportCall> Calls(const QString &name) const;
 
@@ -70,6 +80,7 @@ public:
 
 private:
     void Record(const QString &name, const QStringList &args);
+    QCoro::Task<> Hold();
     mutable std::mutex mutex;
     QList<ReportCall> calls;
 };

@@ -160,7 +160,7 @@ TEST_F(MirrorLoop, AcceptsBothStatusLinesAndStopsOnTheFirstAudioByte)
 
         QByteArray audio(11, '\0');
         const auto socket = connector.StreamReader();
-        EXPECT_TRUE(RunTask(socket->ReadExactly(audio.data(), audio.size(), 2s)).value_or(false));
+        EXPECT_TRUE(RunTask(socket->ReadExactly(audio.data(), audio.size(), std::chrono::steady_clock::now() + 2s)).value_or(false));
         EXPECT_EQ(audio, QByteArrayLiteral("AUDIO-BYTES"));
         RunTask(connector.Destroy());
         EXPECT_EQ(connector.Status(), ConnectorState::DISCONNECTED);

@@ -1,5 +1,7 @@
 #include "engine/recording/RecordHelper.h"
 
+#include "common/NameCleaner.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -74,7 +76,7 @@ TEST(RecordHelper, LongUniquePartStillGivesADistinctValidFileName)
         const QString a = helper.GetTempFileName(QString::fromLatin1(format), GUID, longA);
         const QString b = helper.GetTempFileName(QString::fromLatin1(format), GUID, longB);
         const QString prefix = helper.GetTempFileName(QString::fromLatin1(format), GUID, QString());
-        EXPECT_LE(a.toUtf8().size(), RecordHelper::MAX_NAME_BYTES) << format;
+        EXPECT_LE(a.toUtf8().size(), Wavoret::Common::NameCleaner::MAX_NAME_BYTES) << format;
         EXPECT_TRUE(a.startsWith(prefix)) << format;
         EXPECT_FALSE(a.contains(QLatin1Char('/'))) << format;
         EXPECT_NE(a, b) << format;

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,41 @@ TEST_F(RecorderTest, AContinuousRecordingStartsANewFileAfterAnHourAndLosesNoPack
     }
     // Both opened in the same second: the second got a name of its own.
     EXPECT_NE(stored[0]->ResultFileName(), stored[1]->ResultFileName());
+    RunTask(recorder.StopRingRecorder());
+}
+
+TEST_F(RecorderTest, AStationWithALongNameGetsItsContinuousFileOnSave)
+{
+    // 3 bytes a character: the station's name alone is longer than a file name may be
+    const QString station = QString::fromUtf16(u"\u653e").repeated(120);
+    StreamInfoBox box(QStringLiteral("s"), QStringLiteral("srv"), QStringLiteral("st"), GUID, QStringLiteral(".aac"), 10,
+                      80, 30, station, QString());
+    StreamObjects objects;
+    StreamFilesHolder files;
+    std::mutex lock;
+    StreamRingRecorder recorder(box, objects, files, lock);
+    ASSERT_TRUE(RunTask(recorder.SwitchRecordingType(ShadowRecorderState::IDLINGRECORDING)));
+    ASSERT_TRUE(RunTask(recorder.SwitchRecordingType(ShadowRecorderState::RECORD_WAIT)));
+    for (qint32 n = 1; n <= 5; ++n) {
+        recorder.RecordBytes(Pack(10, n));
+    }
+    ASSERT_TRUE(RunTask(recorder.SwitchRecordingType(ShadowRecorderState::IDLINGRECORDING)));
+    ASSERT_TRUE(RunTask(recorder.ProcessStoredFiles(Wavoret::Common::FinishRecordType::SAVE_CONTINUE)));
+
+    const auto stored = files.StreamContinueFiles().StoredFiles();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored[0]->IsFinished());
+    const QString name = stored[0]->ResultFileName();
+    EXPECT_LE(name.toUtf8().size(), 255);
+    EXPECT_TRUE(name.startsWith(station.left(50))) << name.toStdString();
+    // the station's name is cut, not the time behind it
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("_[0-9]+[-_][0-9]+[-_][0-9]+_[0-9]+-[0-9]+-[0-9]+\\.aac$"))
+                    .match(name)
+                    .hasMatch())
+        << name.toStdString();
+    const QDir folder(Folder("continual"));
+    EXPECT_TRUE(ReadBytes(folder.filePath(name)) == Packs(10, 1, 5));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{name}) << "a file left under its temporary name";
     RunTask(recorder.StopRingRecorder());
 }
 

@@ -114,13 +114,23 @@ protected:
     std::unique_ptr<ReaderModule> reader;
     Consumer player;
     Consumer recorder;
+    std::chrono::milliseconds stallLimit = ReaderModule::READ_STALL_LIMIT;
 
     bool Start(const QByteArray &answer, bool close = false, const QString &displayType = QStringLiteral("MP3"))
     {
-        station.Answer(QStringLiteral("/live"), {answer, close});
+        return Start(StationAnswer{answer, close}, displayType);
+    }
+    void Create(StationAnswer answer, const QString &displayType = QStringLiteral("MP3"))
+    {
+        station.Answer(QStringLiteral("/live"), std::move(answer));
         reports->mirrors = {station.Url(QStringLiteral("/live"))};
         reader = std::make_unique<ReaderModule>(QStringLiteral("session-1"), QStringLiteral("server.example"),
                                                 QStringLiteral("stream-7"), displayType, packLock, reports);
+        reader->SetReadStallLimit(stallLimit);
+    }
+    bool Start(StationAnswer answer, const QString &displayType = QStringLiteral("MP3"))
+    {
+        Create(std::move(answer), displayType);
         const bool started = RunTask(reader->StartConnectionToTheStation()).value_or(false);
         if (started) {
             player.Attach(reader->PlayerChannel(), true);
@@ -332,4 +342,87 @@ TEST_F(StreamReader, AReannouncementCountsBytesAfresh)
     // pack 3 is the first after the re-announcement (position 0); the title rides on pack 4
     EXPECT_EQ(TagArgs(0, 0, 2), (QStringList{QStringLiteral("server-2.example"), QStringLiteral("session-2")}));
     EXPECT_EQ(TagArgs(0, 6, 1), QStringList{QStringLiteral("64")});
+}
+
+TEST(StreamReaderLimits, APackMayTakeAGenerousMultipleOfItsPlayingTime)
+{
+    const struct {
+        quint32 metaint;
+        qint64 bitRate;
+        std::chrono::milliseconds floor;
+        std::chrono::milliseconds limit;
+    } cases[] = {
+        {16000, 128000, 20000ms, 20000ms},  // one second of audio: the floor
+        {16000, 128000, 100ms, 4000ms},
+        {32768, 32000, 20000ms, 32768ms},   // a slow stream with long packs
+        {16000, 0, 20000ms, 64000ms},       // rate not known yet: the lowest MPEG rate
+        {16000, 80, 20000ms, 64000ms},      // a rate below any real one
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ReaderModule::PackReadLimit(c.metaint, c.bitRate, c.floor), c.limit) << c.metaint << " " << c.bitRate;
+    }
+}
+
+TEST_F(StreamReader, ATricklingStationIsGivenUpLikeASilentOne)
+{
+    // a byte every 20 ms would restart an idle limit for ever; a pack's deadline does not restart
+    stallLimit = 300ms;
+    const QByteArray header = Header(64);
+    const QByteArray stream = FakeStation::Packs(40, 64);
+
+    ASSERT_FALSE(Start(StationAnswer{header + stream, false, header.size() + 10, 20ms}));
+    EXPECT_EQ(reader->Status(), ReaderState::NOTSTARTED);
+    RunTask(reader->Destroy());
+
+    ASSERT_TRUE(Start(StationAnswer{header + stream, false, header.size() + 5 * 65, 20ms}));
+    int failures = 0;
+    QObject::connect(reader.get(), &ReaderModule::OnStreamReadingFailed, [&] { ++failures; });
+    reader->RecorderChannel()->StartStreamChannel();
+    ASSERT_TRUE(WaitUntil([&] { return failures > 0; }, 3s));
+    EXPECT_EQ(recorder.packs, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(reader->Status(), ReaderState::NOTSTARTED);
+    WaitUntil([] { return false; }, 100ms);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(StreamReader, AStopDuringTheStartEndsItAtOnce)
+{
+    const QByteArray header = Header(64);
+    const QByteArray stream = FakeStation::Packs(10, 64);
+    const struct {
+        const char *name;
+        StationAnswer answer;
+        bool serviceHolds;
+    } cases[] = {
+        {"the first pack trickles", {header + stream, false, header.size() + 10, 100ms}, false},
+        {"the service holds the mirror list", {header + stream, false}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        reports->holding = c.serviceHolds;
+        Create(c.answer);
+        std::optional<bool> started;
+        auto start = [&]() -> QCoro::Task<> { started = co_await reader->StartConnectionToTheStation(); };
+        auto starting = start();
+        WaitUntil([] { return false; }, 200ms);
+        ASSERT_FALSE(started);
+        EXPECT_TRUE(RunTask(reader->StopConnectionToTheStation(), 1s));
+        EXPECT_TRUE(RunTask(std::move(starting), 1s));
+        EXPECT_EQ(started, false);
+        EXPECT_EQ(reader->Status(), ReaderState::STOPPED);
+        reports->holding = false;
+    }
+}
+
+TEST_F(StreamReader, AStopDoesNotWaitForTheServiceToAnswerATitleReport)
+{
+    ASSERT_TRUE(Start(Header(64) + FakeStation::Packs(50, 64, {{2, "Held"}})));
+    reports->holding = true;
+    reader->RecorderChannel()->StartStreamChannel();
+    ASSERT_TRUE(WaitUntil([&] { return reports->Calls(QStringLiteral("TagsChanged")).size() == 1; }, 2s));
+
+    EXPECT_TRUE(RunTask(reader->Destroy(), 1s));
+    EXPECT_EQ(reader->Status(), ReaderState::STOPPED);
+    EXPECT_TRUE(WaitUntil([&] { return !reports->Calls(QStringLiteral("ConnectionEnded")).isEmpty(); }, 2s));
+    reports->holding = false;
 }

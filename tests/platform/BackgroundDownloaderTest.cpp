@@ -3,6 +3,7 @@
 #include "platform/BackgroundDownloader.h"
 
 #include "PacedFileServer.h"
+#include "SmallDisk.h"
 #include "TaskRunner.h"
 
 #include <QDir>
@@ -17,10 +18,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/mount.h>
-#include <sys/resource.h>
-
 namespace Wavoret::Platform {
 namespace {
 
@@ -31,6 +28,8 @@ using ::testing::ElementsAre;
 
 constexpr qsizetype FileBytes = 1024 * 1024;
 constexpr quint64 MidwayBytes = 256 * 1024;
+// Retries without a pause to speak of, so that a test of them stays quick.
+const RetryPolicy FastRetries{3, std::chrono::milliseconds(1)};
 
 QByteArray MakeBody(quint32 seed)
 {
@@ -71,13 +70,14 @@ protected:
     std::vector<std::shared_ptr<DownloadOperation>> Restart(std::shared_ptr<DownloadOperation> &operation)
     {
         operation.reset();
-        downloader = std::make_unique<BackgroundDownloader>(JobFolder());
+        downloader = std::make_unique<BackgroundDownloader>(JobFolder(), FastRetries);
         return downloader->GetCurrentDownloads();
     }
 
     QTemporaryDir folder;
     PacedFileServer server{MakeBody(1)};
-    std::unique_ptr<BackgroundDownloader> downloader = std::make_unique<BackgroundDownloader>(JobFolder());
+    std::unique_ptr<BackgroundDownloader> downloader =
+        std::make_unique<BackgroundDownloader>(JobFolder(), FastRetries);
 };
 
 TEST_F(TransferTest, WholeDownloadReportsProgressAndStaysListedUntilDismissed)
@@ -213,6 +213,87 @@ TEST_F(TransferTest, NextRunResumesATransferCutOffMidway)
     EXPECT_EQ(ReadAll(Target()), server.Body());
 }
 
+struct LeftPartCase {
+    const char *name;
+    // Bytes in the part beyond the served file's.
+    qsizetype extraBytes;
+    // The length the former run had saved; 0 for none.
+    quint64 savedTotal;
+    TransferStatus end;
+};
+
+class LeftPartTest : public TransferTest, public ::testing::WithParamInterface<LeftPartCase> {};
+
+// What a run killed after writing its last bytes, before it finished the transfer, leaves behind.
+TEST_P(LeftPartTest, APartAsLongAsTheServedFileIsTheWholeFile)
+{
+    TransferJob job;
+    job.guid = QUuid::createUuid();
+    job.address = server.Url(QStringLiteral("/file"));
+    job.resultFile = Target();
+    job.status = TransferStatus::Running;
+    job.totalBytes = GetParam().savedTotal;
+    const QByteArray part = server.Body() + QByteArray(GetParam().extraBytes, 'x');
+    QFile partFile(job.PartFile());
+    ASSERT_TRUE(partFile.open(QIODevice::WriteOnly) && partFile.write(part) == part.size());
+    partFile.close();
+    // Under the name the downloader gives its job files.
+    ASSERT_TRUE(job.Write(JobFolder() + QLatin1Char('/') + job.guid.toString(QUuid::WithoutBraces)
+                          + QStringLiteral(".json")));
+
+    const auto found = downloader->GetCurrentDownloads();
+    ASSERT_EQ(found.size(), 1U);
+    found[0]->Start();
+    ASSERT_EQ(Finish(*found[0]), GetParam().end);
+    EXPECT_THAT(server.rangesSeen, ElementsAre("bytes=" + QByteArray::number(part.size()) + '-'));
+    EXPECT_FALSE(QFileInfo::exists(job.PartFile()));
+    EXPECT_EQ(ReadAll(Target()), GetParam().end == TransferStatus::Completed ? server.Body() : QByteArray());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, LeftPartTest,
+                         ::testing::Values(LeftPartCase{"Whole", 0, 0, TransferStatus::Completed},
+                                           LeftPartCase{"LongerThanTheFile", 1, 0, TransferStatus::Error},
+                                           LeftPartCase{"ShorterThanTheSavedLength", 0, FileBytes + 1,
+                                                        TransferStatus::Error}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct DropCase {
+    const char *name;
+    int drops;
+    TransferStatus end;
+};
+
+class DropTest : public TransferTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropTest, ADroppedConnectionIsTakenUpFromThePartWhileRetriesAreLeft)
+{
+    constexpr qint64 dropAfter = 128 * 1024;
+    server.drops = GetParam().drops;
+    server.dropAfter = dropAfter;
+    auto operation = Create(QStringLiteral("/file"), Target());
+    operation->Start();
+    ASSERT_EQ(Finish(*operation), GetParam().end);
+
+    // Each retry asks for what follows the bytes kept so far.
+    QList<QByteArray> ranges;
+    for (int retry = 1; retry <= std::min(GetParam().drops, FastRetries.retries); ++retry) {
+        ranges << "bytes=" + QByteArray::number(retry * dropAfter) + '-';
+    }
+    EXPECT_EQ(server.rangesSeen, ranges);
+    EXPECT_FALSE(QFileInfo::exists(Target() + QStringLiteral(".part")));
+    if (GetParam().end == TransferStatus::Completed) {
+        EXPECT_EQ(ReadAll(Target()), server.Body());
+    } else {
+        EXPECT_FALSE(operation->ErrorText().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(Target()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropTest,
+                         ::testing::Values(DropCase{"ResumedAfterEachDrop", 2, TransferStatus::Completed},
+                                           DropCase{"GivesUpWhenNoRetryIsLeft", 4, TransferStatus::Error}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(TransferTest, CancelLeavesNoFile)
 {
     auto operation = StartMidway();
@@ -277,39 +358,11 @@ TEST_P(TlsTest, CompletesOverHttpsOnlyFromATrustedServer)
 INSTANTIATE_TEST_SUITE_P(Certificates, TlsTest, ::testing::Bool(),
                          [](const auto &info) { return std::string(info.param ? "Trusted" : "Unknown"); });
 
-// A small tmpfs where mounting is allowed, else a file-size limit on this process.
-class SmallDisk {
-public:
-    explicit SmallDisk(const QString &path) : path(QFile::encodeName(path))
-    {
-        mounted = mount("tmpfs", this->path.constData(), "tmpfs", 0, "size=128k") == 0;
-        if (!mounted) {
-            getrlimit(RLIMIT_FSIZE, &saved);
-            const rlimit small{128 * 1024, saved.rlim_max};
-            std::signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
-    }
-    ~SmallDisk()
-    {
-        if (mounted) {
-            umount2(path.constData(), MNT_DETACH);
-        } else {
-            setrlimit(RLIMIT_FSIZE, &saved);
-        }
-    }
-
-private:
-    QByteArray path;
-    bool mounted = false;
-    rlimit saved{};
-};
-
 TEST_F(TransferTest, FullDiskEndsInErrorWithNothingUnderTheFinalName)
 {
     const QString diskFolder = folder.filePath(QStringLiteral("disk"));
     ASSERT_TRUE(QDir().mkpath(diskFolder));
-    SmallDisk disk(diskFolder);
+    Wavoret::Testing::SmallDisk disk(diskFolder, 128 * 1024);
     const QString target = diskFolder + QStringLiteral("/episode.mp3");
 
     auto operation = Create(QStringLiteral("/file"), target);

@@ -93,12 +93,20 @@ void PacedFileServer::Serve(QTcpSocket *socket, const QByteArray &head)
         const auto match = form.match(QString::fromLatin1(range));
         const bool partial = honoursRanges && match.hasMatch() && (ifRange.isEmpty() || ifRange == ETag());
         const qint64 from = partial ? match.captured(1).toLongLong() : 0;
-        payload = body.mid(from);
-        answer = partial ? "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + QByteArray::number(from) + '-'
-                               + QByteArray::number(body.size() - 1) + '/' + QByteArray::number(body.size())
-                               + "\r\n"
-                         : QByteArray("HTTP/1.1 200 OK\r\n");
+        const QByteArray size = QByteArray::number(body.size());
+        if (partial && from >= body.size()) {
+            answer = "HTTP/1.1 416 Range Not Satisfiable\r\nContent-Range: bytes */" + size + "\r\n";
+        } else {
+            payload = body.mid(from);
+            answer = partial ? "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + QByteArray::number(from)
+                                   + '-' + QByteArray::number(body.size() - 1) + '/' + size + "\r\n"
+                             : QByteArray("HTTP/1.1 200 OK\r\n");
+        }
         answer += "ETag: " + ETag() + "\r\nContent-Length: " + QByteArray::number(payload.size()) + "\r\n";
+        if (drops > 0 && !payload.isEmpty()) {
+            --drops;
+            payload.truncate(dropAfter);  // after the length was announced
+        }
     }
     socket->write(answer + "Connection: close\r\n\r\n");
 

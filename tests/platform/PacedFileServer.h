@@ -1,6 +1,7 @@
 #pragma once
 // A loopback HTTP server for the transfer tests: serves one file slowly enough for a test to act
-// mid-transfer, with or without ranges, and keeps the Range headers it was sent.
+// mid-transfer, with or without ranges (416 for a range from the file's end on), can close the
+// connection half-way, and keeps the Range headers it was sent.
 // "/file" is the file, "/to-file" redirects to it, "/to-local-file" redirects to a local file, all else 404.
 
 #include <QByteArray>
@@ -28,6 +29,9 @@ public:
     const QByteArray &Body() const { return body; }
     // Off: every answer is 200 with the whole file, whatever the request asked.
     bool honoursRanges = true;
+    // The next drops answers with the file close the connection after dropAfter bytes of it.
+    int drops = 0;
+    qint64 dropAfter = 0;
     QList<QByteArray> rangesSeen;
 
 private:

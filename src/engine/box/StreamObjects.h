@@ -3,6 +3,7 @@
 // file and the slice written for silence measurement. Empty until the recorder opens them.
 
 #include <QFile>
+#include <QString>
 
 #include <memory>
 
@@ -14,6 +15,8 @@ struct StreamObjects {
     std::unique_ptr<QFile> realignmentStream;
     std::unique_ptr<QFile> continueStream;
     std::unique_ptr<QFile> silenceStream;
+    // The first write into the recording's files that failed (a full disk): the recording ends there.
+    QString writeError;
 };
 
 } // namespace Wavoret::Controller::Stream::Streaming

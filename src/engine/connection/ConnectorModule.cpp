@@ -43,7 +43,8 @@ QCoro::Task<std::optional<ConnectionResult>> ConnectorModule::Connect()
     auto guard = co_await connectionSemaphoreSlimObject.Lock();
     status = ConnectorState::CONNECTING;
     try {
-        const auto mirrors = co_await GetStreamMirrors(sessionId, wavoretServer, streamId);
+        auto request = GetStreamMirrors(sessionId, wavoretServer, streamId);
+        const auto mirrors = (co_await stopping.Unless(std::move(request))).value_or(nullptr);
         if (!mirrors || !mirrors->mirrors() || mirrors->mirrors()->isEmpty()) {
             status = ConnectorState::NOTCONNECTED;
             co_return std::nullopt;
@@ -133,9 +134,18 @@ ConnectionResult ConnectorModule::ParseIcyHeader(const QString &icyHeader) const
 QCoro::Task<> ConnectorModule::Disconnect()
 {
     if (status == ConnectorState::CONNECTING) {
-        terminated = true;
+        Terminate();
     }
     co_await Destroy();
+}
+
+void ConnectorModule::Terminate()
+{
+    terminated = true;
+    stopping.Raise();
+    if (streamSocket) {
+        streamSocket->Close();
+    }
 }
 
 QCoro::Task<> ConnectorModule::Destroy()

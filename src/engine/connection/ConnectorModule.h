@@ -8,6 +8,7 @@
 #include "StationSocket.h"
 
 #include "common/AsyncLock.h"
+#include "common/StopSignal.h"
 #include "model/enums/ApplicationEnums.h"
 
 #include <QUrl>
@@ -43,6 +44,9 @@ public:
     ConnectionResult ParseIcyHeader(const QString &icyHeader) const;
     QCoro::Task<> Disconnect();
     QCoro::Task<> Destroy();
+    // Ends a running Connect at once: no further mirror, and the attempt or mirror request under way
+    // is dropped. Call on the connector's thread.
+    void Terminate();
     void DisposeStreamingObjects();
 
     static QByteArray BuildIcyRequest(const QUrl &uri);
@@ -58,6 +62,7 @@ private:
     Common::AsyncLock connectionSemaphoreSlimObject;
     std::shared_ptr<IStreamReports> streamRequests;
     std::shared_ptr<StationSocket> streamSocket;
+    Common::StopSignal stopping;
     QString sessionId;
     QString wavoretServer;
     QString streamId;

@@ -100,7 +100,7 @@ QCoro::Task<std::optional<char>> StationSocket::ReadByte(std::chrono::steady_clo
     }
 }
 
-QCoro::Task<bool> StationSocket::ReadExactly(char *out, qint64 count, std::chrono::milliseconds idleLimit)
+QCoro::Task<bool> StationSocket::ReadExactly(char *out, qint64 count, std::chrono::steady_clock::time_point deadline)
 {
     const auto self = shared_from_this();
     qint64 got = 0;
@@ -113,11 +113,11 @@ QCoro::Task<bool> StationSocket::ReadExactly(char *out, qint64 count, std::chron
         if (got == count) {
             co_return true;
         }
-        if (!Receiving()) {
+        if (!Receiving() || RemainingMs(deadline) == 0) {
             co_return false;
         }
-        if (taken == 0 && co_await Activity{this, static_cast<int>(idleLimit.count())}) {
-            co_return false;
+        if (taken == 0) {
+            co_await Activity{this, RemainingMs(deadline)};
         }
     }
     co_return false;

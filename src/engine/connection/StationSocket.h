@@ -31,9 +31,9 @@ public:
     bool Write(const QByteArray &bytes);
     // One byte; nothing when the connection ends, fails or is closed, or the deadline passes.
     QCoro::Task<std::optional<char>> ReadByte(std::chrono::steady_clock::time_point deadline);
-    // Exactly count bytes into out; false when the connection ends, fails or is closed first, or when
-    // no byte arrives for idleLimit (negative: wait for ever).
-    QCoro::Task<bool> ReadExactly(char *out, qint64 count, std::chrono::milliseconds idleLimit);
+    // Exactly count bytes into out; false when the connection ends, fails or is closed first, or the
+    // deadline passes: a station that trickles is given up as surely as a silent one.
+    QCoro::Task<bool> ReadExactly(char *out, qint64 count, std::chrono::steady_clock::time_point deadline);
     // Drops the connection; running and later operations fail at once.
     void Close();
 

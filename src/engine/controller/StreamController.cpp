@@ -3,7 +3,6 @@
 #include "engine/EngineLog.h"
 #include "engine/connection/ServiceStreamReports.h"
 
-#include <QCoro/QCoroTimer>
 #include <QUuid>
 
 #include <stdexcept>
@@ -67,6 +66,8 @@ QCoro::Task<bool> StreamController::Start(std::shared_ptr<Station> station,
 
     readerModule = std::make_unique<ReaderModule>(SessionId(), WavoretServer(), ControllerId(),
                                                   stream->streamDisplayType(), semaphoreSlimObject, streamRequests);
+    connect(readerModule.get(), &ReaderModule::OnStreamReadingFailed, this,
+            &StreamController::Reader_OnStreamReadingFailed);
     set_ControllerGuid(QUuid::createUuid().toString(QUuid::WithoutBraces));
     const bool connected = co_await readerModule->StartConnectionToTheStation();
 
@@ -100,13 +101,18 @@ QCoro::Task<bool> StreamController::Start(std::shared_ptr<Station> station,
 
 QCoro::Task<> StreamController::StopControllerAsync()
 {
-    if (status == ControllerState::STARTING)
-        set_Terminated(true);
     co_await DestroyController();
 }
 
 QCoro::Task<> StreamController::DestroyController()
 {
+    stopRequested = true;
+    // The start holds the start lock: it must end now, not when the station or the service answers.
+    if (status == ControllerState::STARTING) {
+        set_Terminated(true);
+        if (readerModule)
+            readerModule->Terminate();
+    }
     auto guard = co_await connectionSemaphoreSlimObject.Lock();
     bool published = false;
     try {
@@ -132,11 +138,8 @@ QCoro::Task<> StreamController::Destroy()
     status = ControllerState::STOPPING;
     EngineLog::Add(QStringLiteral("[Stopping radio controller] : ") + StateOperator()->Status()->ControllerId());
     StateOperator()->SetControllerStatus(ControllerState::STOPPING, false);
-    if (readerModule) {
+    if (readerModule)
         co_await readerModule->StopConnectionToTheStation();
-        while (readerModule->Status() != ReaderState::STOPPED)
-            co_await QCoro::sleepFor(std::chrono::milliseconds(10));
-    }
     if (recorderModule)
         co_await recorderModule->StopRecorderModule();
     PublishStopped();
@@ -147,6 +150,34 @@ void StreamController::PublishStopped()
     StateOperator()->SetPlayerStatus(ShadowPlayerState::STOPPED, false);
     StateOperator()->SetRecorderStatus(ShadowRecorderState::STOPPED, false);
     StateOperator()->SetControllerStatus(ControllerState::STOPPED, true);
+}
+
+void StreamController::Reader_OnStreamReadingFailed()
+{
+    // A destroy asked for first ends the controller anyway; the loss must not wait behind it.
+    if (!stopRequested && status == ControllerState::STARTED)
+        LoseStream();
+}
+
+QCoro::Task<> StreamController::LoseStream()
+{
+    auto guard = co_await connectionSemaphoreSlimObject.Lock();
+    if (stopRequested || status != ControllerState::STARTED)
+        co_return;
+    try {
+        EngineLog::Add(QStringLiteral("StreamController : OnStreamReadingFailed : Error"),
+                       QStringLiteral("the stream of %1 has ended").arg(ControllerId()));
+        status = ControllerState::ERROR;
+        co_await readerModule->Destroy();
+        if (recorderModule)
+            co_await recorderModule->StopTakingPacks();
+        StateOperator()->SetPlayerStatus(ShadowPlayerState::STOPPED, false);
+        StateOperator()->SetRecorderStatus(ShadowRecorderState::STOPPED, false);
+        StateOperator()->SetControllerStatus(ControllerState::ERROR, true);
+        Q_EMIT OnControllerErrorStarting(this);
+    } catch (...) {
+        EngineLog::AddCurrentException(QStringLiteral("StreamController : OnStreamReadingFailed : EXCEPTION "));
+    }
 }
 
 QCoro::Task<> StreamController::SetControllerToZeroState(QString sessionId, QString wavoretServer)

@@ -33,7 +33,7 @@ public:
     QCoro::Task<bool> StartController(QString sessionId, QString wavoretServer, std::shared_ptr<Station> station,
                                       bool controllerForPlaying,
                                       std::shared_ptr<Types::LivingItems::ControllerStatus> controllerStatus);
-    // A stop during a start takes effect when the start has ended (TERMINATED).
+    // A stop during a start ends the start at once (TERMINATED), then the controller stops.
     QCoro::Task<> StopControllerAsync() override;
     QCoro::Task<> DestroyController();
     // Adopts a renewed session without reconnecting.
@@ -49,6 +49,10 @@ private:
                             std::shared_ptr<Types::LivingItems::ControllerStatus> controllerStatus);
     QCoro::Task<> Destroy();
     void PublishStopped();
+    // The station went away while started: the controller ends in ERROR, keeping what was recorded
+    // for the user's decision, and stays until it is stopped.
+    void Reader_OnStreamReadingFailed();
+    QCoro::Task<> LoseStream();
 
     Common::AsyncLock connectionSemaphoreSlimObject;
     std::shared_ptr<Common::AsyncLock> semaphoreSlimObject;
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<RecorderModule> recorderModule;
     std::shared_ptr<Station> stationData;
     std::atomic<Common::ControllerState> status = Common::ControllerState::NONE;
+    // Set as soon as a destroy is asked for, before it waits for the start lock.
+    std::atomic<bool> stopRequested = false;
 };
 
 } // namespace Wavoret::Controller::Stream

@@ -31,6 +31,22 @@ std::int64_t BytecountOf(const std::shared_ptr<Types::Xmpp::XmppPosition> &posit
     return position ? position->bytecount() : 0;
 }
 
+// A cut report with its own sender, so that it may run on after a stop stopped waiting for it.
+QCoro::Task<> ReportCut(Api::BroadcastStream::StreamRequests requests, bool end, QString server, QString session,
+                        QString streamId, QString song, std::int32_t level, QString sequence, QString bytecount,
+                        QString time)
+{
+    const QString quality = QStringLiteral("silence");
+    const QString offset = QStringLiteral("0");
+    if (end) {
+        co_await requests.TrackCutEnd(server, session, streamId, song, level, quality, sequence, offset, bytecount,
+                                      time);
+    } else {
+        co_await requests.TrackCutBegin(server, session, streamId, song, level, quality, sequence, offset, bytecount,
+                                        time);
+    }
+}
+
 } // namespace
 
 StreamXmppWorker::StreamXmppWorker(StreamInfoBox &infoBox, StreamObjects &streamObjects,
@@ -198,30 +214,67 @@ QCoro::Task<> StreamXmppWorker::DoEndBeginAction(EventsPool pair)
     const QString session = infoBox.SessionId();
     const QString streamId = infoBox.StreamId();
     const QString bytecount = QString::number(point);
-    const QString quality = QStringLiteral("silence");
-    const QString offset = QStringLiteral("0");
     const std::int32_t level = silence->SilenceThresholdLevel;
-    const QString endSong = end->songID();
-    const QString endTime = timeUtils.getCurrentZuluTime();
-    co_await streamRequests.TrackCutEnd(server, session, streamId, endSong, level, quality, sequenceEnd, offset,
-                                        bytecount, endTime);
+    auto endReport = ReportCut(streamRequests, true, server, session, streamId, end->songID(), level, sequenceEnd,
+                               bytecount, timeUtils.getCurrentZuluTime());
+    co_await stopping.Unless(std::move(endReport));
     if (const BeginEvent begin = pair->beginEvent()) {
-        const QString beginSong = begin->songID();
-        const QString beginTime = timeUtils.getCurrentZuluTime();
-        co_await streamRequests.TrackCutBegin(server, session, streamId, beginSong, level, quality, sequenceBegin,
-                                              offset, bytecount, beginTime);
+        auto beginReport = ReportCut(streamRequests, false, server, session, streamId, begin->songID(), level,
+                                     sequenceBegin, bytecount, timeUtils.getCurrentZuluTime());
+        co_await stopping.Unless(std::move(beginReport));
     }
 }
 
-QCoro::Task<> StreamXmppWorker::TagSong(QString file, Common::ShoutCast::ID3Items items)
+QString StreamXmppWorker::PlaceSong(const QString &source, const QString &folder, const QString &resultName)
+{
+    // Another station may be giving the same song its name right now: look for a free name again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const QString candidate = Downloader::DownloadedFileFinisher::FreePath(QDir(folder).filePath(resultName));
+        if (QFile::rename(source, candidate)) {
+            return candidate;
+        }
+    }
+    return QString();
+}
+
+void StreamXmppWorker::AnnounceSong(const StoredFile &stored, const QString &stationName)
+{
+    ControllerStatusUpdater::Instance().NotifyAboutNewFileCreated(Common::ControllerType::RADIO, false);
+    ControllerStatusUpdater::Instance().NotifyAboutNewSongRecorded(stationName, stored.CoverURL(), stored.Artist(),
+                                                                   stored.Title(), stored.FileLengthInSeconds());
+}
+
+QCoro::Task<> StreamXmppWorker::TagAndPlaceSong(std::shared_ptr<StoredFile> stored, QString folder, QString cutPath,
+                                                QString taggedPath, Common::ShoutCast::ID3Items items,
+                                                QString stationName)
 {
     try {
-        Common::ShoutCast::ID3Helper helper;
-        co_await helper.WriteTags(file, items);
+        // The tag goes into a copy: a tagging that fails half-way (a full disk) spoils only the copy,
+        // and the song is then kept untagged.
+        QString source = cutPath;
+        bool tagged = QFile(taggedPath).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (tagged) {
+            Common::ShoutCast::ID3Helper helper;
+            tagged = co_await helper.WriteTags(cutPath, taggedPath, items);
+        }
+        if (tagged) {
+            QFile::remove(cutPath);
+            source = taggedPath;
+        } else {
+            QFile::remove(taggedPath);
+        }
+        const QString resultPath = PlaceSong(source, folder, stored->ResultFileName());
+        if (resultPath.isEmpty()) {
+            EngineLog::Add(QStringLiteral("StreamXmppWorker: MakeRealignmentAction() : Error"),
+                           QStringLiteral("the song could not get its name: ") + source);
+            co_return;
+        }
+        stored->set_ResultFileName(QFileInfo(resultPath).fileName());
+        stored->set_IsFinished(true);
+        AnnounceSong(*stored, stationName);
     } catch (...) {
         EngineLog::AddCurrentException(QStringLiteral("StreamXmppWorker: WriteTags() : EXCEPTION "));
     }
-    ControllerStatusUpdater::Instance().NotifyAboutNewFileCreated(Common::ControllerType::RADIO, false);
 }
 
 QString StreamXmppWorker::ResultNameOf(const RealignmentEvent &event) const
@@ -229,10 +282,10 @@ QString StreamXmppWorker::ResultNameOf(const RealignmentEvent &event) const
     const auto tags = event->trackTags();
     const QString artist = Common::NameCleaner::GetNameWithoutWrongSymbols(tags ? tags->artist() : QString(), {});
     const QString title = Common::NameCleaner::GetNameWithoutWrongSymbols(tags ? tags->title() : QString(), {});
-    const QString extension = infoBox.StreamFileExtensionType();
-    // Outside text: the whole name is made safe again, so that it never leaves the folder.
-    return Common::NameCleaner::GetPlainFileName(artist + QStringLiteral(" - ") + title + extension,
-                                                 infoBox.StationName() + extension);
+    // With neither artist nor title the song takes the station's name, not " - ".
+    const QString base = Common::NameCleaner::HasNameLeft(artist + title) ? artist + QStringLiteral(" - ") + title
+                                                                          : QString();
+    return Common::NameCleaner::GetFileName(base, infoBox.StationName(), infoBox.StreamFileExtensionType());
 }
 
 QCoro::Task<> StreamXmppWorker::MakeRealignmentAction(RealignmentEvent event)
@@ -294,10 +347,19 @@ QCoro::Task<> StreamXmppWorker::DoRealignmentAction(RealignmentEvent event)
                                            infoBox.RingParameters().RingLengthInByteCount, cutBytes);
     };
     const bool copied = co_await Common::PoolWork::Run(std::move(copy));
+    const bool written = copied && song.flush() && song.error() == QFileDevice::NoError;
+    const QString songError = song.error() == QFileDevice::NoError ? QString() : song.errorString();
     song.close();
-    if (!copied) {
+    if (!written) {
         QFile::remove(tempPath);
-        throw std::runtime_error("the song could not be copied out of the ring");
+        if (!songError.isEmpty()) {
+            // The song could not be written (a full disk): the recording ends there.
+            std::lock_guard lock(recordLock);
+            if (streamObjects.writeError.isEmpty()) {
+                streamObjects.writeError = songError;
+            }
+        }
+        throw std::runtime_error("the song could not be copied out of the ring: " + songError.toStdString());
     }
     const std::int64_t seconds = infoBox.ByteRate() > 0 ? length / infoBox.ByteRate() : 0;
     if (seconds < Common::Settings::ApplicationSettings::MinimumLengthOfRecordedSong().toInt()) {
@@ -316,18 +378,6 @@ QCoro::Task<> StreamXmppWorker::DoRealignmentAction(RealignmentEvent event)
     stored->set_FileLengthInSeconds(seconds);
     streamFiles.StreamCutFiles().AddFile(stored);
 
-    // Another station may be giving the same song its name right now: look for a free name again.
-    QString resultPath;
-    for (int attempt = 0; attempt < 10 && resultPath.isEmpty(); ++attempt) {
-        const QString candidate = Downloader::DownloadedFileFinisher::FreePath(QDir(folder).filePath(resultName));
-        if (QFile::rename(tempPath, candidate)) {
-            resultPath = candidate;
-        }
-    }
-    if (resultPath.isEmpty()) {
-        throw std::runtime_error("the song could not get its name");
-    }
-    stored->set_ResultFileName(QFileInfo(resultPath).fileName());
     if (infoBox.StreamFileExtensionType() == QLatin1String(".mp3")) {
         Common::ShoutCast::ID3Items items;
         items.Title = stored->Title();
@@ -335,14 +385,25 @@ QCoro::Task<> StreamXmppWorker::DoRealignmentAction(RealignmentEvent event)
         items.Album = stored->Album();
         items.FileTakenFromResource = stored->FileTakenFromResource();
         items.CoverURL = stored->CoverURL();
-        // Nobody awaits the tagging: started on the main loop, where its own awaits finish.
-        Common::ResumeContext::MainLoop().Post([resultPath, items] { TagSong(resultPath, items); });
-    } else {
-        ControllerStatusUpdater::Instance().NotifyAboutNewFileCreated(Common::ControllerType::RADIO, false);
+        // A temporary name of its own, which a start after a crash clears away like the cut's.
+        const QString taggedPath = QDir(folder).filePath(
+            recordHelper.GetTempFileName(QStringLiteral("CUT"), infoBox.RecorderGuid() + QStringLiteral("-tagged"),
+                                         Common::Helper::ConvertFromTextToBase64(resultName)));
+        // Nobody awaits the tagging (it fetches the cover): started on the main loop, where its own
+        // awaits finish. The song gets its name only once it is whole.
+        Common::ResumeContext::MainLoop().Post([stored, folder, tempPath, taggedPath, items,
+                                                station = infoBox.StationName()] {
+            TagAndPlaceSong(stored, folder, tempPath, taggedPath, items, station);
+        });
+        co_return;
     }
-    ControllerStatusUpdater::Instance().NotifyAboutNewSongRecorded(infoBox.StationName(), stored->CoverURL(),
-                                                                   stored->Artist(), stored->Title(), seconds);
+    const QString resultPath = PlaceSong(tempPath, folder, resultName);
+    if (resultPath.isEmpty()) {
+        throw std::runtime_error("the song could not get its name");
+    }
+    stored->set_ResultFileName(QFileInfo(resultPath).fileName());
     stored->set_IsFinished(true);
+    AnnounceSong(*stored, infoBox.StationName());
 }
 
 } // namespace Wavoret::Controller::Stream::Streaming

@@ -21,6 +21,7 @@
 #include "api/broadcaststream/StreamRequests.h"
 #include "api/xmpp/XmppManager.h"
 #include "common/FolderWorker.h"
+#include "common/StopSignal.h"
 #include "common/TimeUtils.h"
 #include "model/enums/ApplicationEnums.h"
 #include "model/events/XmppBeginEndEventsPool.h"
@@ -87,6 +88,8 @@ public:
     // Forgets every song, pair and realignment (a new session counts positions from 0).
     void SetXmppWorkerToZeroState() { eventQueue.Clear(); }
     void StopXmppWorker();
+    // From now on an action no longer waits for the service's answer to its reports. Any thread.
+    void StopWaiting() { stopping.Raise(); }
 
     EventsPool ItemForBeginEndAction() const { return eventQueue.ItemForBeginEndAction(); }
     RealignmentEvent RealignmentXmppItem() const { return eventQueue.RealignmentXmppItem(); }
@@ -109,7 +112,11 @@ private:
     QCoro::Task<QString> GetPartForSilenceDetection(std::int64_t point);
     QCoro::Task<QString> DestinationFolder();
     QString ResultNameOf(const RealignmentEvent &event) const;
-    static QCoro::Task<> TagSong(QString file, Common::ShoutCast::ID3Items items);
+    // The song under a free name made from resultName; empty when none could be given.
+    static QString PlaceSong(const QString &source, const QString &folder, const QString &resultName);
+    static void AnnounceSong(const StoredFile &stored, const QString &stationName);
+    static QCoro::Task<> TagAndPlaceSong(std::shared_ptr<StoredFile> stored, QString folder, QString cutPath,
+                                         QString taggedPath, Common::ShoutCast::ID3Items items, QString stationName);
     QCoro::Task<> DoEndBeginAction(EventsPool pair);
     QCoro::Task<> DoRealignmentAction(RealignmentEvent event);
 
@@ -121,6 +128,7 @@ private:
     QString destinationIdlingFolder;
     SilenceDetection::SilenceDetector silenceDetector;
     Api::BroadcastStream::StreamRequests streamRequests;
+    Common::StopSignal stopping;
     Common::TimeUtils timeUtils;
     StreamInfoBox &infoBox;
     StreamEventQueue eventQueue;

@@ -96,8 +96,10 @@ QCoro::Task<> DownloadSticker::StartDownload(std::shared_ptr<Episode> episodeDow
         failure = QString::fromUtf8(e.what());
     }
     EngineLog::Add(QStringLiteral("StartDownload : EXCEPTION ") + failure);
+    ChangeStatusText(GetStatusAsText(TransferStatus::Error));
     status->set_DownloaderStateIndex(ShadowDownloaderState::ERROR);
     Q_EMIT OnEpisodeDownloadingError(this);
+    SetAsFinishedAction();
 }
 
 QCoro::Task<> DownloadSticker::StickToDownloadOperation(std::shared_ptr<Platform::DownloadOperation> taken,
@@ -161,7 +163,7 @@ QCoro::Task<> DownloadSticker::HandleDownloadAsync()
     } else {
         const bool canceled = end == TransferStatus::Canceled;
         ChangeStatusText(GetStatusAsText(canceled ? TransferStatus::Canceled : TransferStatus::Error));
-        QFile::remove(transfer->ResultFile());
+        DeleteCanceledFile(transfer->ResultFile());
         NotiffyAboutStateChanged(canceled ? ShadowDownloaderState::CANCELED : ShadowDownloaderState::ERROR);
         SetAsFinishedAction();
     }
@@ -183,10 +185,14 @@ QCoro::Task<bool> DownloadSticker::FinishCompleted()
 QCoro::Task<> DownloadSticker::CancelDownloadOperation()
 {
     readyToDelete = true;
-    if (!operation) {
-        NotiffyAboutStateChanged(ShadowDownloaderState::CANCELED);
-    } else if (!Platform::IsEnded(operation->Progress().status)) {
-        operation->Cancel();  // the transfer's own end removes its file and says CANCELED
+    try {
+        if (!operation) {
+            NotiffyAboutStateChanged(ShadowDownloaderState::CANCELED);
+        } else if (!Platform::IsEnded(operation->Progress().status)) {
+            operation->Cancel();  // the transfer's own end removes its file and says CANCELED
+        }
+    } catch (...) {
+        EngineLog::AddCurrentException(QStringLiteral("CancelDownloadOperation : Error"));
     }
     co_return;
 }
@@ -202,8 +208,19 @@ void DownloadSticker::DownloadProgress()
 
 void DownloadSticker::ChangeStatusText(const QString &text)
 {
-    statusText = text;
-    RaisePropertyChanged(QStringLiteral("StatusText"));
+    try {
+        statusText = text;
+        RaisePropertyChanged(QStringLiteral("StatusText"));
+    } catch (...) {
+        EngineLog::AddCurrentException(QStringLiteral("ChangeStatusText : Error"));
+    }
+}
+
+void DownloadSticker::DeleteCanceledFile(const QString &file)
+{
+    QFile left(file);
+    if (left.exists() && !left.remove())
+        EngineLog::Add(QStringLiteral("DeleteCanceledFile : Error"), left.errorString());
 }
 
 void DownloadSticker::NotiffyAboutStateChanged(ShadowDownloaderState newState)

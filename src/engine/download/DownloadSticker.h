@@ -71,6 +71,8 @@ private:
     QCoro::Task<bool> FinishCompleted();
     void DownloadProgress();
     void ChangeStatusText(const QString &text);
+    // Nothing to do for a file that is gone already.
+    void DeleteCanceledFile(const QString &file);
     void NotiffyAboutStateChanged(Common::ShadowDownloaderState newState);
     void SetAsFinishedAction();
     void SetHistoryDownloadingItem(std::shared_ptr<Item> item);

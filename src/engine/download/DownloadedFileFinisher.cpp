@@ -4,6 +4,7 @@
 #include "common/PoolWork.h"
 #include "engine/EngineLog.h"
 #include "engine/tags/ID3Helper.h"
+#include "platform/TransferJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,36 +30,42 @@ QString DownloadedFileFinisher::InProgressName(const QString &folder, const QStr
     QSet<QString> taken;
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
         taken.insert(file.completeBaseName());
-    if (!taken.contains(coreName))
-        return coreName + marker;
-    for (int counter = 2;; ++counter) {
-        const QString name = coreName + u'_' + QString::number(counter);
-        if (!taken.contains(name))
-            return name + marker;
+    // While the transfer runs, the downloader keeps the bytes under this name with its part ending.
+    const QString part = Platform::TransferJob().PartFile();
+    for (int counter = 1;; ++counter) {
+        const QString copy = counter == 1 ? QString() : u'_' + QString::number(counter);
+        const QString display = Common::NameCleaner::GetFileName(coreName, QString(), copy + marker + part)
+                                    .chopped(marker.size() + part.size());
+        if (!taken.contains(display))
+            return display + marker;
     }
 }
 
-QString DownloadedFileFinisher::FreePath(const QString &path)
+QString DownloadedFileFinisher::FreePath(const QString &folder, const QString &base, const QString &ending)
 {
-    if (!QFileInfo::exists(path))
-        return path;
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    for (int counter = 2;; ++counter) {
-        const QString candidate = info.dir().filePath(
-            QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(counter).arg(suffix));
+    const QDir dir(folder);
+    for (int counter = 1;; ++counter) {
+        const QString copy = counter == 1 ? QString() : QStringLiteral(" (%1)").arg(counter);
+        const QString candidate = dir.filePath(Common::NameCleaner::GetFileName(base, QString(), copy + ending));
         if (!QFileInfo::exists(candidate))
             return candidate;
     }
 }
 
+QString DownloadedFileFinisher::FreePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return FreePath(info.path(), info.completeBaseName(), suffix);
+}
+
 namespace {
 
-// Renames on the pool; the new path, or empty when the rename failed.
-QCoro::Task<QString> MoveTo(QString from, QString wanted)
+// Renames on the pool to a free name base + ending; the new path, or empty when the rename failed.
+QCoro::Task<QString> MoveTo(QString from, QString folder, QString base, QString ending)
 {
-    auto move = [from, wanted] {
-        const QString to = DownloadedFileFinisher::FreePath(wanted);
+    auto move = [from, folder, base, ending] {
+        const QString to = DownloadedFileFinisher::FreePath(folder, base, ending);
         return QFile::rename(from, to) ? to : QString();
     };
     co_return co_await Common::PoolWork::Run(std::move(move));
@@ -74,9 +81,8 @@ QCoro::Task<QString> DownloadedFileFinisher::Finish(
     const QString name = result.fileName();
     const QString audio = QLatin1String(AUDIO_MARKER);
     if (name.contains(QLatin1String(VIDEO_MARKER))) {
-        QString finalName = name;
-        finalName.replace(QLatin1String(VIDEO_MARKER), QLatin1String(".mp4"));
-        const QString moved = co_await MoveTo(resultFile, QDir(folder).filePath(finalName));
+        const QString stem = QString(name).remove(QLatin1String(VIDEO_MARKER));
+        const QString moved = co_await MoveTo(resultFile, folder, stem, QStringLiteral(".mp4"));
         if (moved.isEmpty())
             QFile::remove(resultFile);
         co_return moved;
@@ -84,7 +90,10 @@ QCoro::Task<QString> DownloadedFileFinisher::Finish(
     if (!name.contains(audio))
         co_return resultFile;
 
-    const QString withExtension = co_await MoveTo(resultFile, resultFile + QStringLiteral(".mp3"));
+    // Every name on the way is made from the stem, so that none grows beyond a file name.
+    const QString stem = QString(name).remove(audio);
+    const QString mp3 = QStringLiteral(".mp3");
+    const QString withExtension = co_await MoveTo(resultFile, folder, stem, audio + mp3);
     if (withExtension.isEmpty()) {
         QFile::remove(resultFile);
         co_return QString();
@@ -97,8 +106,8 @@ QCoro::Task<QString> DownloadedFileFinisher::Finish(
         items.CoverURL = entry->EpisodeCover();
     }
     items.Album = QLatin1String("");
-    const QString taggedName = QLatin1String(TAGGING_PREFIX) + QFileInfo(withExtension).fileName();
-    const QString tagged = QDir(folder).filePath(taggedName);
+    const QString tagged = QDir(folder).filePath(Common::NameCleaner::GetFileName(
+        QLatin1String(TAGGING_PREFIX) + QFileInfo(withExtension).completeBaseName(), QString(), mp3));
     auto create = [tagged] { return QFile(tagged).open(QIODevice::Append); };
     const bool created = co_await Common::PoolWork::Run(std::move(create));
     const bool written =
@@ -108,9 +117,7 @@ QCoro::Task<QString> DownloadedFileFinisher::Finish(
         EngineLog::Add(QStringLiteral("HandleDownloadAsync : Error"), QStringLiteral("tagging failed: ") + tagged);
         co_return QString();
     }
-    QString finalName = taggedName;
-    finalName.remove(QLatin1String(TAGGING_PREFIX)).remove(audio);
-    co_return co_await MoveTo(tagged, QDir(folder).filePath(finalName));
+    co_return co_await MoveTo(tagged, folder, stem, mp3);
 }
 
 } // namespace Wavoret::Downloader

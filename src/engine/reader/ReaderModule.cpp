@@ -5,8 +5,9 @@
 #include "engine/frames/AacFrameDecoder.h"
 #include "engine/reader/IcyMetadataBlock.h"
 
-#include <QCoro/QCoroTimer>
+#include <QThread>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Wavoret::Controller::Stream {
@@ -18,11 +19,27 @@ namespace {
 
 const QString ACCEPTED = QStringLiteral("200");
 
+// The reports own their sender: a stop may leave them running after the reader has gone.
+
 QCoro::Task<> ReportEnd(std::shared_ptr<IStreamReports> reports, QString server, QString session, QString stream,
                         QString mirror)
 {
     const QString noReason;
     co_await reports->ConnectionEnded(server, session, stream, mirror, noReason);
+}
+
+QCoro::Task<> ReportConnected(std::shared_ptr<IStreamReports> reports, QString server, QString session,
+                              QString stream, QString mirror, QString headers)
+{
+    const QString target;
+    co_await reports->ConnectionSucceeded(server, session, stream, mirror, target, headers);
+}
+
+QCoro::Task<> ReportTitle(std::shared_ptr<IStreamReports> reports, QString server, QString session, QString stream,
+                          QString tag, QString characteristic, QString bytecount, QString timestamp)
+{
+    const QString sequenceOffset = QStringLiteral("0");
+    co_await reports->TagsChanged(server, session, stream, tag, characteristic, sequenceOffset, bytecount, timestamp);
 }
 
 } // namespace
@@ -58,8 +75,7 @@ QCoro::Task<bool> ReaderModule::StartConnectionToTheStation()
             co_return false;
         }
         if (connectorModule.Status() == Common::ConnectorState::CONNECTED && connectionResults
-            && connectionResults->at(0) == ACCEPTED) {
-            co_await ReportConnection();
+            && connectionResults->at(0) == ACCEPTED && co_await ReportConnection()) {
             GetStreamIcyParameters(*connectionResults);
             dataBytes = QByteArray(static_cast<qsizetype>(icyMetaint), '\0');
             if (co_await GetStreamSoundParameters()) {
@@ -75,16 +91,27 @@ QCoro::Task<bool> ReaderModule::StartConnectionToTheStation()
         Engine::EngineLog::AddCurrentException(
             QStringLiteral("ReaderModule : StartConnectionToTheStation : EXCEPTION "));
     }
-    status = ReaderState::NOTSTARTED;
+    status = terminated ? ReaderState::TERMINATED : ReaderState::NOTSTARTED;
     co_return false;
 }
 
-QCoro::Task<> ReaderModule::ReportConnection()
+QCoro::Task<bool> ReaderModule::ReportConnection()
 {
-    const QString mirrorUrl = connectionResults->at(1);
-    const QString target;
-    const QString icyHeaders = connectionResults->at(2);
-    co_await streamRequests->ConnectionSucceeded(wavoretServer, sessionId, streamId, mirrorUrl, target, icyHeaders);
+    auto report = ReportConnected(streamRequests, wavoretServer, sessionId, streamId, connectionResults->at(1),
+                                  connectionResults->at(2));
+    co_return co_await stopping.Unless(std::move(report));
+}
+
+std::chrono::milliseconds ReaderModule::PackReadLimit(quint32 metaint, qint64 bitRate, std::chrono::milliseconds floor)
+{
+    const qint64 byteRate = std::max(bitRate / 8, LOWEST_BYTE_RATE);
+    const std::chrono::milliseconds playing{qint64{metaint} * 1000 * READ_TIME_MARGIN / byteRate};
+    return std::max(playing, floor);
+}
+
+std::chrono::steady_clock::time_point ReaderModule::PackDeadline(qint64 bitRate) const
+{
+    return std::chrono::steady_clock::now() + PackReadLimit(icyMetaint, bitRate, readStallLimit);
 }
 
 void ReaderModule::GetStreamIcyParameters(const ConnectionResult &result)
@@ -113,8 +140,10 @@ void ReaderModule::GetStreamIcyParameters(const ConnectionResult &result)
 
 QCoro::Task<bool> ReaderModule::GetStreamSoundParameters()
 {
+    // The stream's own rate is known only from its header so far.
+    const auto deadline = PackDeadline(icyBitRate);
     const auto socket = connectorModule.StreamReader();
-    if (!socket || !co_await socket->ReadExactly(dataBytes.data(), dataBytes.size(), readStallLimit)) {
+    if (!socket || !co_await socket->ReadExactly(dataBytes.data(), dataBytes.size(), deadline)) {
         co_return false;
     }
     readBytesFromStream += icyMetaint;
@@ -137,14 +166,14 @@ QCoro::Task<bool> ReaderModule::GetStreamSoundParameters()
         id3SampleRate = frame->SamplingRate();
         id3ChannelCount = frame->NumberOfChannels();
     }
-    co_return co_await CheckForNewTag();
+    co_return co_await CheckForNewTag(deadline);
 }
 
-QCoro::Task<bool> ReaderModule::CheckForNewTag()
+QCoro::Task<bool> ReaderModule::CheckForNewTag(std::chrono::steady_clock::time_point deadline)
 {
     const auto socket = connectorModule.StreamReader();
     char icyByte = 0;
-    if (!socket || !co_await socket->ReadExactly(&icyByte, 1, readStallLimit)) {
+    if (!socket || !co_await socket->ReadExactly(&icyByte, 1, deadline)) {
         co_return false;
     }
     const quint32 icyTagSize = IcyMetadataBlock::SizeOf(icyByte);
@@ -152,7 +181,7 @@ QCoro::Task<bool> ReaderModule::CheckForNewTag()
         co_return true;
     }
     QByteArray tagBytes(static_cast<qsizetype>(icyTagSize), '\0');
-    if (!co_await socket->ReadExactly(tagBytes.data(), tagBytes.size(), readStallLimit)) {
+    if (!co_await socket->ReadExactly(tagBytes.data(), tagBytes.size(), deadline)) {
         co_return false;
     }
     base64Tag = IcyMetadataBlock::Base64Title(tagBytes);
@@ -179,7 +208,8 @@ QCoro::Task<> ReaderModule::ReadNextDataPack()
         co_return;
     }
     guard.Unlock();
-    if (status == ReaderState::STARTED) {
+    ReaderState started = ReaderState::STARTED;
+    if (status.compare_exchange_strong(started, ReaderState::NOTSTARTED)) {
         Engine::EngineLog::Add(QStringLiteral("ReaderModule : ReadNextDataPack : Error"),
                                QStringLiteral("the stream ended after %1 bytes").arg(readBytesFromStream));
         emit OnStreamReadingFailed();
@@ -188,22 +218,23 @@ QCoro::Task<> ReaderModule::ReadNextDataPack()
 
 QCoro::Task<bool> ReaderModule::ReadPack()
 {
+    auto deadline = PackDeadline(id3BitRate);
     const auto socket = connectorModule.StreamReader();
-    if (!socket || !co_await socket->ReadExactly(dataBytes.data(), dataBytes.size(), readStallLimit)) {
+    if (!socket || !co_await socket->ReadExactly(dataBytes.data(), dataBytes.size(), deadline)) {
         co_return false;
     }
     if (newTagCame) {
         std::memcpy(characteristicBytes.data(), dataBytes.constData(), CHARACTERISTIC_SEQUENCE_LENGTH);
         const QString characteristic = QString::fromLatin1(characteristicBytes.toBase64());
         newTagCame = false;
-        const QString sequenceOffset = QStringLiteral("0");
-        const QString bytecount = QString::number(readBytesFromStream);
-        const QString timestamp = timeUtils.getCurrentZuluTime();
-        co_await streamRequests->TagsChanged(wavoretServer, sessionId, streamId, base64Tag, characteristic,
-                                             sequenceOffset, bytecount, timestamp);
+        auto report = ReportTitle(streamRequests, wavoretServer, sessionId, streamId, base64Tag, characteristic,
+                                  QString::number(readBytesFromStream), timeUtils.getCurrentZuluTime());
+        co_await stopping.Unless(std::move(report));
+        // The time the service took is not the station's.
+        deadline = PackDeadline(id3BitRate);
     }
     readBytesFromStream += icyMetaint;
-    co_return co_await CheckForNewTag();
+    co_return co_await CheckForNewTag(deadline);
 }
 
 void ReaderModule::NotifyChannels()
@@ -251,21 +282,34 @@ void ReaderModule::DataChannel_OnChannelIsCleared(qint32 number)
 QCoro::Task<> ReaderModule::StopConnectionToTheStation()
 {
     if (status == ReaderState::STARTING) {
-        terminated = true;
+        Terminate();
     }
     co_await Destroy();
+}
+
+void ReaderModule::Terminate()
+{
+    terminated = true;
+    stopping.Raise();
+    // The socket belongs to the reader's thread.
+    if (QThread::currentThread() == thread()) {
+        connectorModule.Terminate();
+    } else {
+        QMetaObject::invokeMethod(this, [this] { connectorModule.Terminate(); }, Qt::QueuedConnection);
+    }
 }
 
 QCoro::Task<> ReaderModule::Destroy()
 {
     auto guard = co_await connectionSemaphoreSlimObject.Lock();
-    status = ReaderState::STOPPING;
-    co_await connectorModule.Disconnect();
-    while (connectorModule.Status() != Common::ConnectorState::DISCONNECTED) {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    if (status == ReaderState::STOPPED) {
+        co_return;
     }
+    status = ReaderState::STOPPING;
+    // A pack under way stops waiting on the service, and its reads fail once the socket is closed.
+    stopping.Raise();
+    co_await connectorModule.Disconnect();
     {
-        // A pack read under way fails now that its socket is closed; wait for it to let go.
         auto packGuard = co_await semaphoreSlimObject->Lock();
     }
     RemoveEventHandlers(playerChannel.get());
@@ -288,7 +332,9 @@ QCoro::Task<> ReaderModule::SimulateConnectionToTheStation()
             newTagCame = false;
             readBytesFromStream = 0;
             co_await ReportConnection();
-            status = ReaderState::STARTED;
+            // A stop during the report leaves the reader stopping, not started again.
+            ReaderState starting = ReaderState::STARTING;
+            status.compare_exchange_strong(starting, ReaderState::STARTED);
         } else {
             status = ReaderState::NOTSTARTED;
         }

@@ -12,6 +12,7 @@
 #include "engine/frames/Mp3ByteDecoder.h"
 #include "engine/reader/DataChannel.h"
 
+#include "common/StopSignal.h"
 #include "common/TimeUtils.h"
 
 #include <QObject>
@@ -27,8 +28,16 @@ class ReaderModule : public QObject {
 
 public:
     static constexpr int CHARACTERISTIC_SEQUENCE_LENGTH = 64;
-    // A station that sends nothing for this long while a pack is awaited has gone.
+    // A pack and its metadata must arrive within this time, or within READ_TIME_MARGIN times the
+    // pack's playing time when that is longer: a station that trickles is given up as a silent one.
     static constexpr std::chrono::milliseconds READ_STALL_LIMIT{20000};
+    static constexpr int READ_TIME_MARGIN = 4;
+    // The rate assumed while the stream names none: the lowest MPEG audio rate, 8 kbit/s.
+    static constexpr qint64 LOWEST_BYTE_RATE = 1000;
+
+    // How long one pack of metaint bytes and its metadata block may take at bitRate bits per second
+    // (0: not known).
+    static std::chrono::milliseconds PackReadLimit(quint32 metaint, qint64 bitRate, std::chrono::milliseconds floor);
 
     ReaderModule(QString sessionId, QString wavoretServer, QString streamId, QString streamDisplayType,
                  std::shared_ptr<Common::AsyncLock> semaphoreSlimObject,
@@ -37,7 +46,11 @@ public:
 
     QCoro::Task<bool> StartConnectionToTheStation();
     QCoro::Task<> StopConnectionToTheStation();
+    // Closes the connection and reports its end; once stopped, a further call does nothing.
     QCoro::Task<> Destroy();
+    // Ends a running start at once: the connection is closed and waits on the service are dropped.
+    // Any thread.
+    void Terminate();
     // Reports the running connection again under the session values stored last; counts bytes anew.
     QCoro::Task<> SimulateConnectionToTheStation();
     QCoro::Task<> ReadNextDataPack();
@@ -62,23 +75,28 @@ public:
     Common::ReaderState Status() const { return status; }
 
 Q_SIGNALS:
-    // The stream broke off (closed, failed or silent) while the reader was started: no pack follows.
+    // The stream broke off (closed, failed, silent or trickling) while the reader was started: the
+    // reader has left STARTED and no pack follows. Raised on the reader's thread.
     void OnStreamReadingFailed();
 
 private:
     void GetStreamIcyParameters(const ConnectionResult &result);
     QCoro::Task<bool> GetStreamSoundParameters();
-    QCoro::Task<bool> CheckForNewTag();
+    QCoro::Task<bool> CheckForNewTag(std::chrono::steady_clock::time_point deadline);
     QCoro::Task<bool> ReadPack();
+    std::chrono::steady_clock::time_point PackDeadline(qint64 bitRate) const;
     void NotifyChannels();
     void AddEventHandlers(DataChannel *channel);
     void RemoveEventHandlers(DataChannel *channel);
-    QCoro::Task<> ReportConnection();
+    // False when a stop came first.
+    QCoro::Task<bool> ReportConnection();
 
     Common::AsyncLock connectionSemaphoreSlimObject;
     std::shared_ptr<Common::AsyncLock> semaphoreSlimObject;
     Common::ShoutCast::Mp3ByteDecoder mp3ByteDecoder;
     std::shared_ptr<IStreamReports> streamRequests;
+    // Raised by a stop: a pack or a start no longer waits for the service's answer.
+    Common::StopSignal stopping;
     Common::IcyAnalyzer::IcyAnalyzer icyAnalyzer;
     Common::TimeUtils timeUtils;
     std::unique_ptr<DataChannel> playerChannel;

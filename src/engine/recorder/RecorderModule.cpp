@@ -9,6 +9,8 @@ namespace Wavoret::Controller::Stream {
 using Common::ShadowRecorderState;
 using Engine::EngineLog;
 
+const QString RecorderModule::WRITE_ERROR_TEXT = QStringLiteral("RECORDER_WRITE_ERROR");
+
 RecorderModule::RecorderModule(Streaming::StreamInfoBox *infoBox, DataChannel *recorderChannel,
                                StateModule *stateOperator)
     : recorderChannel(recorderChannel),
@@ -57,6 +59,8 @@ QCoro::Task<> RecorderModule::StopRecorderModule()
 {
     status = Common::RecorderState::STOPPING;
     RemoveEventHandlers();
+    // A cut waiting for the service lets go of the pack now.
+    streamXmppWorker->StopWaiting();
     {
         auto gate = co_await packGate.Lock();
         co_await streamRingRecorder->StopRingRecorder();
@@ -67,8 +71,39 @@ QCoro::Task<> RecorderModule::StopRecorderModule()
     status = Common::RecorderState::STOPPED;
 }
 
+QCoro::Task<> RecorderModule::StopTakingPacks()
+{
+    RemoveEventHandlers();
+    streamXmppWorker->StopWaiting();
+    auto gate = co_await packGate.Lock();
+    Halt();
+}
+
+void RecorderModule::Halt()
+{
+    status = Common::RecorderState::STOPPED;
+    streamRingRecorder->EndRecording();
+    streamXmppWorker->StopXmppWorker();
+    streamBufferWriter->ClearBuffer();
+}
+
+void RecorderModule::EndOnWriteError(const QString &error)
+{
+    EngineLog::Add(QStringLiteral("RecorderModule: MakeDistributorActions() : Error"),
+                   QStringLiteral("the recording of %1 ended: %2").arg(streamInfoBox->StreamId(), error));
+    RemoveEventHandlers();
+    Halt();
+    // The player may still take the stream; the reader no longer waits for this channel.
+    recorderChannel->StopStreamChannel();
+    stateOperator->SetRecorderStatus(ShadowRecorderState::STOPPED, WRITE_ERROR_TEXT, true);
+}
+
 QCoro::Task<> RecorderModule::ManageRecording(Common::ShadowRecorderState newState)
 {
+    const auto now = status.load();
+    if (now == Common::RecorderState::STOPPING || now == Common::RecorderState::STOPPED) {
+        co_return;
+    }
     co_await streamRingRecorder->SwitchRecordingType(newState);
     if (newState == ShadowRecorderState::RECORD_WAIT && !streamXmppWorker->WaitingFoNextSong()) {
         stateOperator->SetRecorderStatus(ShadowRecorderState::RECORDING, true);
@@ -109,6 +144,9 @@ QCoro::Task<> RecorderModule::DistributorActions(QByteArray pack)
                     streamBufferWriter->StoreBytes(pack);
                 }
                 co_await RunDueAction();
+                if (const QString error = streamRingRecorder->WriteError(); !error.isEmpty()) {
+                    EndOnWriteError(error);
+                }
             }
         } catch (...) {
             EngineLog::AddCurrentException(QStringLiteral("RecorderModule: MakeDistributorActions() : EXCEPTION "));

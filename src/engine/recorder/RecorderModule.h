@@ -44,8 +44,17 @@ public:
     QCoro::Task<> StartRecorderModule();
     // Waits for the pack in hand, closes and deletes the ring and forgets the queued events.
     QCoro::Task<> StopRecorderModule();
-    // Switches the recording type and publishes the recorder state.
+    // Ends the recording where it stands, for a stream that went away: no pack is taken any more and
+    // the continuous file is closed. The ring, the continuous files and the cut songs stay until the
+    // module is stopped, so that the user can still decide what to keep.
+    QCoro::Task<> StopTakingPacks();
+    // Switches the recording type and publishes the recorder state; a module that no longer takes
+    // packs keeps its state.
     QCoro::Task<> ManageRecording(Common::ShadowRecorderState newState);
+
+    // The recorder state text that tells the user a recording ended because its files could not be
+    // written (a full disk).
+    static const QString WRITE_ERROR_TEXT;
 
     Common::RecorderState Status() const { return status; }
     Streaming::StreamRingRecorder *RingRecorder() const { return streamRingRecorder.get(); }
@@ -59,6 +68,10 @@ private:
     void MakeDistributorActions();
     QCoro::Task<> DistributorActions(QByteArray pack);
     QCoro::Task<> RunDueAction();
+    // With the pack gate held.
+    void Halt();
+    // A file of the recording could not be written: the recording ends for good, the station plays on.
+    void EndOnWriteError(const QString &error);
     void StreamXmppWorker_OnXmppRecordingStateChangedEventCome();
     void AddEventHandlers();
     void RemoveEventHandlers();

@@ -5,9 +5,9 @@
 #include "engine/state/ControllerStatusUpdater.h"
 
 #include "common/Helper.h"
-#include "common/ResumeContext.h"
+#include "common/NameCleaner.h"
 
-#include <QCoro/QCoroTimer>
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,13 +98,18 @@ QCoro::Task<> StreamRingRecorder::OpenStreamForContinueRecording()
         }
         QString baseName = icyAnalyzer.GetIcyNameForContinueSaving(infoBox.StationName());
         baseName.replace(QLatin1Char('.'), QLatin1Char('_'));
+        // The name begins with the station's (already clean) name; when the whole is too long for a
+        // file, that part is cut, never the time behind it.
+        const QString station = baseName.left(infoBox.StationName().size());
+        const QString time = baseName.mid(station.size());
         // Two files of one station and second would share their temporary name: the second takes
         // the name its result would get anyway, so that neither replaces the other.
         QString resultName;
         QString tempPath;
         for (int copy = 1; tempPath.isEmpty() || QFileInfo::exists(tempPath); ++copy) {
-            resultName = (copy == 1 ? baseName : baseName + QStringLiteral(" (%1)").arg(copy))
-                         + infoBox.StreamFileExtensionType();
+            const QString ending = (copy == 1 ? time : time + QStringLiteral(" (%1)").arg(copy))
+                                   + infoBox.StreamFileExtensionType();
+            resultName = Common::NameCleaner::GetFileName(station, QString(), ending);
             tempPath = QDir(folder).filePath(recordHelper.GetTempFileName(
                 QStringLiteral("CONTINUE"), infoBox.RecorderGuid(), Common::Helper::ConvertFromTextToBase64(resultName)));
         }
@@ -124,9 +129,10 @@ QCoro::Task<> StreamRingRecorder::OpenStreamForContinueRecording()
             items.CoverURL = infoBox.StationCover();
             co_await id3Helper.WriteTags(tempPath, items);
         }
-        // Append: audio goes behind the whole tag, never over its last byte.
+        // Append: audio goes behind the whole tag, never over its last byte. Unbuffered: a write that
+        // fails (a full disk) must fail at its own pack, not later at a flush.
         auto stream = std::make_unique<QFile>(tempPath);
-        if (!stream->open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (!stream->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
             throw std::runtime_error(stream->errorString().toStdString());
         }
         auto stored = std::make_shared<StoredFile>();
@@ -193,12 +199,9 @@ void StreamRingRecorder::RecordBytes(const QByteArray &pack)
     {
         std::lock_guard lock(recordLock);
         try {
-            if (streamObjects.idlingStream) {
+            if (streamObjects.idlingStream && streamObjects.writeError.isEmpty()) {
                 StoreTheProgress();
-                if (streamObjects.idlingStream->write(pack) != pack.size()) {
-                    EngineLog::Add(QStringLiteral("StreamRingRecorder: RecordBytes() : Error"),
-                                   streamObjects.idlingStream->errorString());
-                }
+                Write(*streamObjects.idlingStream, pack);
                 if (IsRecordingContinuously()) {
                     WriteToContinueStream(pack);
                 }
@@ -250,9 +253,17 @@ void StreamRingRecorder::WriteToContinueStream(const QByteArray &pack)
         packsForNextContinueFile.append(pack);
         return;
     }
-    if (streamObjects.continueStream && streamObjects.continueStream->write(pack) != pack.size()) {
+    if (streamObjects.continueStream) {
+        Write(*streamObjects.continueStream, pack);
+    }
+}
+
+void StreamRingRecorder::Write(QFile &file, const QByteArray &pack)
+{
+    if (file.write(pack) != pack.size() && streamObjects.writeError.isEmpty()) {
         EngineLog::Add(QStringLiteral("StreamRingRecorder: RecordBytes() : Error"),
-                       streamObjects.continueStream->errorString());
+                       file.fileName() + QStringLiteral(": ") + file.errorString());
+        streamObjects.writeError = file.errorString();
     }
 }
 
@@ -260,7 +271,31 @@ void StreamRingRecorder::StartNextContinueFile()
 {
     continueFileOpening = true;
     // Started on the main loop, nobody awaits it: its own awaits must finish where it runs.
-    Common::ResumeContext::MainLoop().Post([this] { OpenStreamForContinueRecording(); });
+    QMetaObject::invokeMethod(this, [this] { OpenNextContinueFile(); }, Qt::QueuedConnection);
+}
+
+QCoro::Task<> StreamRingRecorder::OpenNextContinueFile()
+{
+    co_await OpenStreamForContinueRecording();
+    emit ContinueFileOpeningEnded();
+}
+
+void StreamRingRecorder::EndRecording()
+{
+    std::lock_guard lock(recordLock);
+    CloseContinueStream();
+    if (streamObjects.idlingStream) {
+        streamObjects.idlingStream->close();
+        streamObjects.idlingStream.reset();
+    }
+    // An hourly file still opening goes on: it holds packs of this recording, and the stop waits for it.
+    recordType = ShadowRecorderState::STOPPED;
+}
+
+QString StreamRingRecorder::WriteError() const
+{
+    std::lock_guard lock(recordLock);
+    return streamObjects.writeError;
 }
 
 void StreamRingRecorder::CloseContinueStream()
@@ -359,13 +394,14 @@ QCoro::Task<> StreamRingRecorder::FinishContinueFiles(Common::FinishRecordType f
 QCoro::Task<> StreamRingRecorder::StopRingRecorder()
 {
     status = Common::RingRecorderState::STOPPING;
-    // The next hourly file may still be opening on the main loop; it works on this recorder.
+    // The next hourly file may still be opening on the main loop: it works on this recorder and holds
+    // packs of the recording.
     const auto opening = [this] {
         std::lock_guard lock(recordLock);
         return continueFileOpening;
     };
-    while (opening()) {
-        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    if (opening()) {
+        co_await qCoro(this, &StreamRingRecorder::ContinueFileOpeningEnded);
     }
     co_await SwitchRecordingType(ShadowRecorderState::STOPPED);
     status = Common::RingRecorderState::STOPPED;

@@ -23,6 +23,7 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <atomic>
@@ -31,7 +32,9 @@
 
 namespace Wavoret::Controller::Stream::Streaming {
 
-class StreamRingRecorder {
+class StreamRingRecorder : public QObject {
+    Q_OBJECT
+
 public:
     StreamRingRecorder(StreamInfoBox &infoBox, StreamObjects &streamObjects, StreamFilesHolder &streamFiles,
                        std::mutex &recordLock);
@@ -43,8 +46,14 @@ public:
     QCoro::Task<> OpenStreamForContinueRecording();
     // Closes both files and deletes the ring file.
     QCoro::Task<> DestroyRecordingStreams();
-    // One pack into the ring and, while recording, into the continuous file.
+    // One pack into the ring and, while recording, into the continuous file. After a failed write
+    // nothing more is written: WriteError() tells why.
     void RecordBytes(const QByteArray &pack);
+    // Ends the recording where it stands: the continuous file is closed and kept, the ring is kept
+    // until the recorder stops, and nothing more is written.
+    void EndRecording();
+    // The first write into the recording's files that failed; empty while all went well.
+    QString WriteError() const;
     // Positions count from 0 again; the ring file is written over from its start.
     void SetIdlingStreamToZeroState();
     // The stream position of the first pack the ring is to get (a whole number of packs), for a
@@ -60,12 +69,19 @@ public:
     // Where the ring file is; empty before it is opened.
     QString RingFilePath() const;
 
+Q_SIGNALS:
+    // The next hourly file has opened (or failed to), on the main loop.
+    void ContinueFileOpeningEnded();
+
 private:
     QCoro::Task<> FinishContinueFiles(Common::FinishRecordType finishRecordType);
     void StoreTheProgress();
     bool IsRecordingContinuously() const;
     void WriteToContinueStream(const QByteArray &pack);
     void StartNextContinueFile();
+    QCoro::Task<> OpenNextContinueFile();
+    // Notes the first failure as the recording's write error.
+    void Write(QFile &file, const QByteArray &pack);
     void CloseContinueStream();
 
     std::mutex &recordLock;
@@ -87,6 +103,7 @@ private:
     // While the next hourly file opens, its packs wait here instead of being lost.
     bool continueFileOpening = false;
     QList<QByteArray> packsForNextContinueFile;
+
 };
 
 } // namespace Wavoret::Controller::Stream::Streaming

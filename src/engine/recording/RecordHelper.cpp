@@ -2,6 +2,8 @@
 
 #include "PositionKeeper.h"
 
+#include "common/NameCleaner.h"
+
 #include <QCryptographicHash>
 #include <QIODevice>
 
@@ -40,13 +42,12 @@ QString WithUniquePart(const QString &head, const QString &uniqueName)
 {
     QString part = uniqueName;
     part.replace(QLatin1Char('+'), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('_'));
-    if ((head + part).toUtf8().size() > RecordHelper::MAX_NAME_BYTES) {
+    if ((head + part).toUtf8().size() > NameCleaner::MAX_NAME_BYTES) {
         part = QString::fromLatin1(QCryptographicHash::hash(uniqueName.toUtf8(), QCryptographicHash::Sha256)
                                        .toBase64(QByteArray::Base64UrlEncoding));
     }
     return head + part;
 }
-
 
 } // namespace
 

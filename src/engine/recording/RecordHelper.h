@@ -18,9 +18,6 @@ namespace Wavoret::Common::ShoutCast {
 
 class RecordHelper {
 public:
-    // Longest file name the file systems we write to accept, in UTF-8 bytes.
-    static constexpr int MAX_NAME_BYTES = 255;
-
     // "~" + marker + "-" + ... for "IDLING", "CUT", "CONTINUE", "MP3", "WAV", "AAC", "AACP" (exact
     // case); empty for any other format. uniqueName (used by "CUT" and "CONTINUE") is the base64
     // form of the result name; it is written in the file-safe alphabet ("-" and "_" for "+" and

@@ -57,6 +57,16 @@ void StateModule::SetRecorderStatus(ShadowRecorderState status, bool send)
     }
 }
 
+void StateModule::SetRecorderStatus(ShadowRecorderState status, const QString &text, bool send)
+{
+    std::lock_guard lock(lockObject);
+    controllerStatus->set_RecorderStateIndex(status);
+    controllerStatus->set_RecorderStateText(text);
+    if (send) {
+        SendStatus(UpdateType::RECORDER);
+    }
+}
+
 void StateModule::SetDownloaderStatus(ShadowDownloaderState status, int progress, bool send)
 {
     std::lock_guard lock(lockObject);

@@ -29,6 +29,8 @@ public:
     void SetControllerStatus(Common::ControllerState status, bool send);
     void SetPlayerStatus(Common::ShadowPlayerState status, bool send);
     void SetRecorderStatus(Common::ShadowRecorderState status, bool send);
+    // With a text of its own in place of the state's, to say why the recorder is in that state.
+    void SetRecorderStatus(Common::ShadowRecorderState status, const QString &text, bool send);
     void SetDownloaderStatus(Common::ShadowDownloaderState status, int progress, bool send);
 
     // Counts the revision up by one and publishes the record, also when nothing changed.

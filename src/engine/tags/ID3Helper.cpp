@@ -210,7 +210,9 @@ QCoro::Task<bool> ID3Helper::WriteTags(QString fileWithData, QString fileWithTag
             }
             QFile data(fileWithData);
             QFile tagged(fileWithTags);
-            if (!data.open(QIODevice::ReadOnly) || !tagged.open(QIODevice::ReadWrite) || !CopyStreams(data, tagged)) {
+            // Flushed here, not at close: a full disk must fail the copy.
+            if (!data.open(QIODevice::ReadOnly) || !tagged.open(QIODevice::ReadWrite) || !CopyStreams(data, tagged)
+                || !tagged.flush()) {
                 Fail("WriteTags", fileWithTags, QStringLiteral("the audio cannot be copied behind the tag"));
                 return false;
             }

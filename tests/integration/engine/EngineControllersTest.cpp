@@ -2,6 +2,7 @@
 // one controller, a stop that comes during the start, the zero state, and a station that cannot be
 // reached.
 
+#include "ControllerEvents.h"
 #include "FakeStation.h"
 #include "StandinControl.h"
 #include "TaskRunner.h"
@@ -26,43 +27,6 @@ using Wavoret::Common::ShadowRecorderState;
 using Station = StreamController::Station;
 
 namespace {
-
-std::shared_ptr<Station> MakeStation(const QString &uid, const QString &displayType)
-{
-    auto stream = std::make_shared<Wavoret::Types::Radio::BroadcastRadioStream>();
-    stream->set_streamUID(uid);
-    stream->set_streamDisplayType(displayType);
-    stream->set_name(QStringLiteral("Test FM"));
-    auto data = std::make_shared<Wavoret::Types::Radio::BroadcastRadioSingleStationEntityData>();
-    data->set_stream(stream);
-    auto station = std::make_shared<Station>();
-    station->set_data(data);
-    return station;
-}
-
-// How often each of the four events came.
-struct Events {
-    explicit Events(ItemController &controller)
-    {
-        QObject::connect(&controller, &ItemController::OnControllerStarted, [this] { ++started; });
-        QObject::connect(&controller, &ItemController::OnControllerErrorStarting, [this] { ++errorStarting; });
-        QObject::connect(&controller, &ItemController::OnControllerStopped, [this] { ++stopped; });
-        QObject::connect(&controller, &ItemController::OnControllerReadyToRemove, [this, &controller] {
-            ++readyToRemove;
-            stoppedBeforeReady = stopped == readyToRemove;
-            rolesClearedWhenReady = !controller.IsPlayingController() && !controller.IsRecordingController()
-                                    && !controller.IsDownloadingController();
-        });
-    }
-    std::array<int, 4> Counts() const { return {started, errorStarting, stopped, readyToRemove}; }
-
-    int started = 0;
-    int errorStarting = 0;
-    int stopped = 0;
-    int readyToRemove = 0;
-    bool stoppedBeforeReady = false;
-    bool rolesClearedWhenReady = false;
-};
 
 class EngineControllers : public TempHomeTest {
 protected:
@@ -108,7 +72,7 @@ TEST_F(EngineControllers, AStartedStationRecordsTheRingAndServesBothRoles)
     for (const auto &s : stations) {
         SCOPED_TRACE(s.uid);
         StreamController controller(ReportsFor(QLatin1String(s.uid)));
-        Events events(controller);
+        ControllerEvents events(controller);
         ASSERT_EQ(Start(controller, QLatin1String(s.uid), QLatin1String(s.display)), true);
 
         EXPECT_EQ(controller.Status(), ControllerState::STARTED);
@@ -138,7 +102,7 @@ TEST_F(EngineControllers, AStartedStationRecordsTheRingAndServesBothRoles)
 TEST_F(EngineControllers, AStopDuringTheStartEndsItTerminated)
 {
     StreamController controller(ReportsFor(QStringLiteral("st-01")));
-    Events events(controller);
+    ControllerEvents events(controller);
     std::optional<bool> started;
     ControllerState afterStart = ControllerState::NONE;
     auto start = [&]() -> QCoro::Task<> {
@@ -188,7 +152,7 @@ TEST_F(EngineControllers, AStationWhoseEveryMirrorFailsEndsInError)
         SCOPED_TRACE(publishingFails ? "publishing fails" : "publishing works");
         auto reports = ReportsFor(QStringLiteral("st-07"));
         StreamController controller(reports);
-        Events events(controller);
+        ControllerEvents events(controller);
         ASSERT_EQ(Start(controller, QStringLiteral("st-07"), QStringLiteral("MP3")), false);
 
         EXPECT_EQ(controller.Status(), ControllerState::ERROR);

@@ -302,13 +302,14 @@ TEST_F(EngineRecordingTest, SongsAreCutAtTheAnnouncedPositionsAndTheStreamIsReco
                 continue;
             }
             ASSERT_TRUE(stored);
-            EXPECT_TRUE(stored->IsFinished());
+            // an MP3 song gets its name once its tag is written
+            EXPECT_TRUE(WaitUntil([&] { return stored->IsFinished(); }));
             const QString path = QDir(cutFolder).filePath(stored->ResultFileName());
             // the same song cut on two stations gets a second name
             EXPECT_TRUE(stored->ResultFileName().startsWith(SongFileName(title, QString())))
                 << stored->ResultFileName().toStdString();
             if (mp3) {
-                ASSERT_TRUE(WaitUntil([&] { return ReadAll(path).startsWith("ID3"); }));
+                EXPECT_TRUE(ReadAll(path).startsWith("ID3"));
                 const QString artist = title.section(QStringLiteral(" - "), 0, 0);
                 const QString songTitle = title.section(QStringLiteral(" - "), 1);
                 const QString mutagen = Listing(QStringLiteral("mid3v2"), path);
