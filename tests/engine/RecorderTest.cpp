@@ -8,6 +8,7 @@
 
 #include "common/FolderWorker.h"
 
+#include "AudioBehindTag.h"
 #include "TaskRunner.h"
 #include "TempHome.h"
 
@@ -46,17 +47,6 @@ QByteArray Packs(qint32 size, qint32 first, qint32 last)
         bytes += Pack(size, n);
     }
     return bytes;
-}
-
-// The audio behind an ID3v2 tag at the start of the file.
-QByteArray AudioBehindTag(const QByteArray &file)
-{
-    if (!file.startsWith("ID3") || file.size() < 10) {
-        return file;
-    }
-    const qint64 size = (qint64(file[6] & 0x7f) << 21) | (qint64(file[7] & 0x7f) << 14) | (qint64(file[8] & 0x7f) << 7)
-                        | qint64(file[9] & 0x7f);
-    return file.mid(10 + size);
 }
 
 QString Folder(const char *format)

@@ -4,6 +4,7 @@
 
 #include "StandinControl.h"
 #include "StandinFixture.h"
+#include "AudioBehindTag.h"
 #include "TaskRunner.h"
 
 #include "engine/box/StreamInfoBox.h"
@@ -64,16 +65,6 @@ QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray AudioBehindTag(const QByteArray &file)
-{
-    if (!file.startsWith("ID3") || file.size() < 10) {
-        return file;
-    }
-    const qint64 size = (qint64(file[6] & 0x7f) << 21) | (qint64(file[7] & 0x7f) << 14) | (qint64(file[8] & 0x7f) << 7)
-                        | qint64(file[9] & 0x7f);
-    return file.mid(10 + size);
 }
 
 QString Listing(const QString &tool, const QString &path)
