@@ -1,5 +1,7 @@
 #include "NameCleaner.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringView>
 
 namespace Wavoret::Common {
@@ -118,6 +120,25 @@ QString NameCleaner::GetPlainFileName(const QString &name, const QString &fallba
     }
     const QString fallback = QStringLiteral("unnamed");
     return fallbackName.isEmpty() || fallbackName == name ? fallback : GetPlainFileName(fallbackName, fallback);
+}
+
+QString NameCleaner::FreePath(const QString &folder, const QString &base, const QString &ending)
+{
+    const QDir dir(folder);
+    for (int counter = 1;; ++counter) {
+        const QString copy = counter == 1 ? QString() : QStringLiteral(" (%1)").arg(counter);
+        const QString candidate = dir.filePath(GetFileName(base, QString(), copy + ending));
+        if (!QFileInfo::exists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+QString NameCleaner::FreePath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
+    return FreePath(info.path(), info.completeBaseName(), suffix);
 }
 
 } // namespace Wavoret::Common

@@ -30,6 +30,12 @@ public:
     // A whole file name: cleaned as a piece, cut to MAX_NAME_BYTES keeping a short extension, and
     // fallbackName when nothing usable is left (empty, or only dots and blanks).
     static QString GetPlainFileName(const QString &name, const QString &fallbackName);
+
+    // A free path in folder for base + ending: that name, or base + " (2)", " (3)", … + ending,
+    // each cut to fit a file name as GetFileName cuts it.
+    static QString FreePath(const QString &folder, const QString &base, const QString &ending);
+    // The same for the name of path, its extension as the ending.
+    static QString FreePath(const QString &path);
 };
 
 } // namespace Wavoret::Common

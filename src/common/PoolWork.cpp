@@ -1,6 +1,7 @@
 #include "PoolWork.h"
 
-#include <QDebug>
+#include "common/logs/LogCategories.h"
+
 #include <QThreadPool>
 
 #include <mutex>
@@ -49,7 +50,9 @@ PoolWork::FailureReporter PoolWork::ReporterOr(FailureReporter onFailure)
     if (processReporter) {
         return processReporter;
     }
-    return [](const QString &work, const QString &error) { qWarning().noquote() << work << ":" << error; };
+    return [](const QString &work, const QString &error) {
+        qCWarning(Logs::lcCommon).noquote() << work << ":" << error;
+    };
 }
 
 void PoolWork::Start(const QString &name, std::function<void()> work, FailureReporter onFailure)

@@ -1,6 +1,6 @@
 #pragma once
-// The one door through which the stream engine's helpers write to the log, so that they do not
-// depend on how the log is opened and kept.
+// The one door through which the stream engine's helpers write to the process log, so that they do
+// not depend on how the log is opened and kept; developers also see each entry in "wavoret.engine".
 
 #include <QString>
 

@@ -1,6 +1,9 @@
 #pragma once
 // How a record member looks to QML: records as QObject pointers and lists as plain lists, so that
-// bindings reach nested members directly. Storage and the codec keep the shared C++ types.
+// bindings reach nested members directly. Storage and the codec keep the shared C++ types; every record
+// QML sees stays owned by C++.
+
+#include "model/ForQml.h"
 
 #include <QList>
 #include <QObject>
@@ -31,7 +34,7 @@ template <class R>
     requires std::derived_from<R, Record>
 struct QmlValue<std::shared_ptr<R>> {
     using Type = R *;
-    static R *ToQml(const std::shared_ptr<R> &value) { return value.get(); }
+    static R *ToQml(const std::shared_ptr<R> &value) { return ForQml(value); }
     static std::shared_ptr<R> FromQml(R *value) { return SharedFromQml<R>(value); }
 };
 
@@ -52,7 +55,7 @@ struct QmlValue<std::shared_ptr<QList<std::shared_ptr<R>>>> {
         if (value) {
             objects.reserve(value->size());
             for (const auto &record : *value)
-                objects.append(record.get());
+                objects.append(ForQml(record));
         }
         return objects;
     }

@@ -1,17 +1,23 @@
 #include "common/JsonHelper.h"
 #include "common/PoolWork.h"
 #include "common/logs/ImprovedLogger.h"
+#include "common/logs/LogCategories.h"
 #include "common/logs/LogSecrets.h"
 #include "model/contracts/JsonOut.h"
 
 #include "MessageCapture.h"
+#include "ProcessLogTest.h"
 #include "TaskRunner.h"
 #include "TempHome.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringListModel>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -317,4 +323,94 @@ TEST_F(LogTest, DetachedPoolFailuresReachTheLog)
     EXPECT_TRUE(WaitUntil([&] {
         return QString::fromUtf8(ReadBytes(LogFile(1))).contains(QStringLiteral("]: Recorder : CutSong : EXCEPTION \r\ndisk gone\r\n"));
     }));
+}
+
+namespace {
+
+// What the process prints on stderr while it lives, where Qt's default output goes.
+class StderrCapture {
+public:
+    StderrCapture() : saved(dup(STDERR_FILENO))
+    {
+        if (file.open()) {
+            dup2(file.handle(), STDERR_FILENO);
+        }
+    }
+    ~StderrCapture() { Restore(); }
+    QString Take()
+    {
+        Restore();
+        file.seek(0);
+        return QString::fromUtf8(file.readAll());
+    }
+
+private:
+    void Restore()
+    {
+        if (saved >= 0) {
+            fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+            saved = -1;
+        }
+    }
+
+    QTemporaryFile file;
+    int saved;
+};
+
+class QtMessagesInTheLog : public ProcessLogTest {
+protected:
+    void TearDown() override
+    {
+        QLoggingCategory::setFilterRules(QString());
+        ProcessLogTest::TearDown();
+    }
+
+    // A check of Qt's models that warns in a category of Qt's own.
+    static void QtWarnsInItsOwnCategory()
+    {
+        QStringListModel model;
+        EXPECT_FALSE(model.checkIndex(QModelIndex(), QAbstractItemModel::CheckIndexOption::IndexIsValid));
+    }
+};
+
+} // namespace
+
+TEST_F(QtMessagesInTheLog, BecomeEntriesMaskedUnlessTheirCategoryIsOff)
+{
+    const QString secret = QStringLiteral("tok-7e1f9c");
+    LogSecrets::Protect(secret);
+    StderrCapture console;
+
+    QtWarnsInItsOwnCategory();
+    qWarning().noquote() << "sign-in refused for token" << secret;
+    qDebug("a debug line");
+    std::thread([] { qCInfo(lcCommon) << "from another thread"; }).join();
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.core.qabstractitemmodel.checkindex=false\nwavoret.api.debug=false"));
+    QtWarnsInItsOwnCategory();
+    qCDebug(lcApi) << "switched off";
+    qCWarning(lcApi) << "still on";
+
+    const QString text = LogText();
+    const struct {
+        const char *line;
+        int times;
+    } expected[] = {
+        {"]: qt.core.qabstractitemmodel.checkindex : Index QModelIndex(", 1},
+        {"]: default : sign-in refused for token ***\r\n", 1},
+        {"]: default : a debug line\r\n", 1},
+        {"]: wavoret.common : from another thread\r\n", 1},
+        {"switched off", 0},
+        {"]: wavoret.api : still on\r\n", 1},
+    };
+    for (const auto &e : expected) {
+        EXPECT_EQ(text.count(QLatin1String(e.line)), e.times) << e.line << " in " << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(secret));
+
+    const QString printed = console.Take();
+    EXPECT_EQ(printed.count(QStringLiteral("sign-in refused for token ***")), 1) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(secret));
 }

@@ -8,107 +8,205 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <latch>
+#include <ostream>
 #include <thread>
 
 using namespace Wavoret::Common::Settings;
 using namespace Wavoret::Testing;
 
+inline void PrintTo(const QVariant &value, std::ostream *os)
+{
+    if (!value.isValid()) {
+        *os << "absent";
+        return;
+    }
+    *os << value.metaType().name() << " \"" << value.toString().toStdString() << '"';
+}
+
 namespace {
 
-enum class Rule { Plain, MissingOrEmpty, MissingOnly };
-
-struct TextKey {
+// What the keys in users' settings files mean: a changed key, rule or default changes it under them.
+struct KeptKey {
     const char *key;
-    QString (*get)();
-    void (*set)(const QString &);  // null where only the getter writes
-    Rule rule;
-    const char *fallback;
+    SettingsRule rule;
+    QVariant fixedDefault;  // absent: none, or one made at the time (a new id, the user id)
 };
 
-using A = ApplicationSettings;
-using L = LocalSettings;
+using R = SettingsRule;
 
-const TextKey TEXT_KEYS[] = {
-    {"LayoutStyle", A::LayoutStyle, A::SetLayoutStyle, Rule::Plain, ""},
-    {"StreamSettingsDefault", A::StreamSettingsDefault, nullptr, Rule::MissingOrEmpty, "1"},
-    {"StreamSettingsAll", A::StreamSettingsAll, nullptr, Rule::MissingOrEmpty, "0"},
-    {"StreamSettingsCustom", A::StreamSettingsCustom, nullptr, Rule::MissingOrEmpty, "0"},
-    {"Mp3StreamFormatState", A::Mp3StreamFormatState, A::SetMp3StreamFormatState, Rule::MissingOrEmpty, "1"},
-    {"AacStreamFormatState", A::AacStreamFormatState, A::SetAacStreamFormatState, Rule::MissingOrEmpty, "1"},
-    {"Mp3StreamMinQuality", A::Mp3StreamMinQuality, A::SetMp3StreamMinQuality, Rule::MissingOrEmpty, "128"},
-    {"AacStreamMinQuality", A::AacStreamMinQuality, A::SetAacStreamMinQuality, Rule::MissingOrEmpty, "96"},
-    {"ShowOnlyBestStreams", A::ShowOnlyBestStreams, A::SetShowOnlyBestStreams, Rule::MissingOrEmpty, "1"},
-    {"ShowBlacklistedStations", A::ShowBlacklistedStations, A::SetShowBlacklistedStations, Rule::MissingOrEmpty, "1"},
-    {"PodcastMediaType", A::PodcastMediaType, A::SetPodcastMediaType, Rule::Plain, ""},
-    {"PodcastPrimaryLanguage", A::PodcastPrimaryLanguage, A::SetPodcastPrimaryLanguage, Rule::Plain, ""},
-    {"PodcastSecondaryLanguage", A::PodcastSecondaryLanguage, A::SetPodcastSecondaryLanguage, Rule::Plain, ""},
-    {"IsPodcastSecondaryLanguageInUse", A::IsPodcastSecondaryLanguageInUse, A::SetIsPodcastSecondaryLanguageInUse,
-     Rule::Plain, ""},
-    {"MoreInfoState", A::MoreInfoState, A::SetMoreInfoState, Rule::MissingOrEmpty, "0"},
-    {"SelectedMoreInfoTabIndex", A::SelectedMoreInfoTabIndex, A::SetSelectedMoreInfoTabIndex, Rule::MissingOrEmpty, "0"},
-    {"SelectedNewsTabIndex", A::SelectedNewsTabIndex, A::SetSelectedNewsTabIndex, Rule::MissingOrEmpty, "0"},
-    {"SelectedNewsSourceIndex", A::SelectedNewsSourceIndex, A::SetSelectedNewsSourceIndex, Rule::MissingOrEmpty, "0"},
-    {"UseMinimumLengthOfRecordedSong", A::UseMinimumLengthOfRecordedSong, A::SetUseMinimumLengthOfRecordedSong,
-     Rule::Plain, ""},
-    {"MinimumLengthOfRecordedSong", A::MinimumLengthOfRecordedSong, A::SetMinimumLengthOfRecordedSong, Rule::Plain, ""},
-    {"LocationRecordedTracks", A::LocationRecordedTracks, A::SetLocationRecordedTracks, Rule::MissingOnly, ""},
-    {"LocationRecordedTracksToken", A::LocationRecordedTracksToken, A::SetLocationRecordedTracksToken, Rule::Plain, ""},
-    {"LocationContinuousRecordings", A::LocationContinuousRecordings, A::SetLocationContinuousRecordings,
-     Rule::MissingOnly, ""},
-    {"LocationContinuousRecordingsToken", A::LocationContinuousRecordingsToken,
-     A::SetLocationContinuousRecordingsToken, Rule::Plain, ""},
-    {"LocationPodcasts", A::LocationPodcasts, A::SetLocationPodcasts, Rule::MissingOnly, ""},
-    {"LocationPodcastsToken", A::LocationPodcastsToken, A::SetLocationPodcastsToken, Rule::Plain, ""},
-    {"LocalSingleFileEntity", A::LocalSingleFileEntity, A::SetLocalSingleFileEntity, Rule::Plain, ""},
-    {"VolumeValue", A::VolumeValue, A::SetVolumeValue, Rule::Plain, ""},
-    {"Language", L::Language, L::SetLanguage, Rule::Plain, ""},
-    {"UseAdvancedLog", L::UseAdvancedLog, nullptr, Rule::Plain, ""},
-    {"AppThemeStyle", L::AppThemeStyle, L::SetAppThemeStyle, Rule::MissingOnly, "dark-skin"},
-    {"WavoretAPIVersion", L::WavoretAPIVersion, nullptr, Rule::MissingOrEmpty, "3.0"},
-    {"DiscoveryServer", L::DiscoveryServer, L::SetDiscoveryServer, Rule::MissingOrEmpty, "discovery.example.org"},
-    {"OverrideDiscoveryServer", L::OverrideDiscoveryServer, L::SetOverrideDiscoveryServer, Rule::Plain, ""},
-    {"OverrideWavoretServer", L::OverrideWavoretServer, L::SetOverrideWavoretServer, Rule::Plain, ""},
-    {"PartnerId", L::PartnerId, L::SetPartnerId, Rule::MissingOnly, "0"},
+const KeptKey KEPT_KEYS[] = {
+    {"LayoutStyle", R::Plain, {}},
+    {"StreamSettingsDefault", R::MissingOrEmpty, "1"},
+    {"StreamSettingsAll", R::MissingOrEmpty, "0"},
+    {"StreamSettingsCustom", R::MissingOrEmpty, "0"},
+    {"Mp3StreamFormatState", R::MissingOrEmpty, "1"},
+    {"AacStreamFormatState", R::MissingOrEmpty, "1"},
+    {"Mp3StreamMinQuality", R::MissingOrEmpty, "128"},
+    {"AacStreamMinQuality", R::MissingOrEmpty, "96"},
+    {"ShowOnlyBestStreams", R::MissingOrEmpty, "1"},
+    {"ShowBlacklistedStations", R::MissingOrEmpty, "1"},
+    {"PodcastMediaType", R::Plain, {}},
+    {"PodcastPrimaryLanguage", R::Plain, {}},
+    {"PodcastSecondaryLanguage", R::Plain, {}},
+    {"IsPodcastSecondaryLanguageInUse", R::Plain, {}},
+    {"MoreInfoState", R::MissingOrEmpty, "0"},
+    {"SelectedMoreInfoTabIndex", R::MissingOrEmpty, "0"},
+    {"SelectedNewsTabIndex", R::MissingOrEmpty, "0"},
+    {"SelectedNewsSourceIndex", R::MissingOrEmpty, "0"},
+    {"UseMinimumLengthOfRecordedSong", R::Plain, {}},
+    {"MinimumLengthOfRecordedSong", R::Plain, {}},
+    {"LocationRecordedTracks", R::MissingOnly, ""},
+    {"LocationRecordedTracksToken", R::Plain, {}},
+    {"LocationContinuousRecordings", R::MissingOnly, ""},
+    {"LocationContinuousRecordingsToken", R::Plain, {}},
+    {"LocationPodcasts", R::MissingOnly, ""},
+    {"LocationPodcastsToken", R::Plain, {}},
+    {"LocalSingleFileEntity", R::Plain, {}},
+    {"VolumeValue", R::Plain, {}},
+    {"Language", R::Plain, {}},
+    {"UserUid", R::MissingOrEmpty, {}},
+    {"MachineUid", R::MissingOrEmpty, {}},
+    {"UserName", R::MissingOrEmpty, {}},
+    {"IsSignedin", R::MissingOnly, false},
+    {"UseAdvancedLog", R::Plain, {}},
+    {"AppThemeStyle", R::MissingOnly, "dark-skin"},
+    {"WavoretAPIVersion", R::MissingOrEmpty, "3.0"},
+    {"DiscoveryServer", R::MissingOrEmpty, DISCOVERY_HOST},
+    {"OverrideDiscoveryServer", R::Plain, {}},
+    {"OverrideWavoretServer", R::Plain, {}},
+    {"PartnerId", R::MissingOnly, "0"},
 };
+
+std::vector<SettingsRow> AllRows()
+{
+    std::vector<SettingsRow> rows = ApplicationSettings::Rows();
+    rows.insert(rows.end(), LocalSettings::Rows().begin(), LocalSettings::Rows().end());
+    return rows;
+}
+
+bool IsText(const SettingsRow &row)
+{
+    return row.type == QMetaType::fromType<QString>();
+}
 
 const QRegularExpression GUID(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
 
 // HMAC-SHA1 of the 16 bytes of USER_UID under ANONYMOUS_SECRET, computed with openssl.
 const QString ANONYMOUS_PASSWORD = QStringLiteral("dea47e7a8165d035e86dfa6e7c1f8b1621055ae4");
 
-class SettingsTest : public SettingsFixture {};
+class SettingsTest : public SettingsFixture {
+protected:
+    void SetUp() override
+    {
+        SettingsFixture::SetUp();
+        // As the application connects it to the skins list at start.
+        LocalSettings::SetDefaultSkinKeySource([] { return QStringLiteral("dark-skin"); });
+    }
 
-TEST_F(SettingsTest, EveryTextKeyFollowsItsGetterRule)
-{
-    LocalSettings::SetDefaultSkinKeySource([] { return QStringLiteral("dark-skin"); });
-    for (const TextKey &k : TEXT_KEYS) {
-        SCOPED_TRACE(k.key);
-        const QString key = QString::fromLatin1(k.key);
-        const QString fallback = QString::fromLatin1(k.fallback);
+    void TearDown() override
+    {
+        LocalSettings::SetDefaultSkinKeySource({});
+        SettingsFixture::TearDown();
+    }
 
-        const QString fresh = k.get();
-        if (k.rule == Rule::Plain) {
-            EXPECT_TRUE(fresh.isEmpty());
-            EXPECT_FALSE(Container().Value(key).isValid()) << "a plain getter never writes";
-        } else {
-            EXPECT_EQ(fresh, fallback);
-            EXPECT_EQ(Container().Value(key).toString(), fallback);
-        }
-
-        Container().Store(key, QStringLiteral(""));
-        EXPECT_EQ(k.get(), k.rule == Rule::MissingOrEmpty ? fallback : QString());
-        Container().Store(key, QStringLiteral("stored"));
-        EXPECT_EQ(k.get(), QStringLiteral("stored"));
-
-        if (k.set != nullptr) {
-            k.set(QStringLiteral("from the setter"));
-            EXPECT_EQ(Container().Value(key).toString(), QStringLiteral("from the setter"));
-            k.set(QString());
-            EXPECT_FALSE(Container().Value(key).isValid()) << "storing nothing removes the key";
+    // After a read that had to store the row's default: it is kept, and where the default comes out
+    // the same on every call, it is the value read.
+    void ExpectDefaultKept(const SettingsRow &row, const QVariant &read)
+    {
+        EXPECT_TRUE(Container().Value(row.key).isValid()) << "the default is written back";
+        EXPECT_EQ(Container().Value(row.key), read);
+        if (const QVariant fixed = row.makeDefault(); fixed == row.makeDefault()) {
+            EXPECT_EQ(read, fixed);
         }
     }
+};
+
+TEST_F(SettingsTest, EveryKeyKeepsItsRuleAndDefault)
+{
+    const std::vector<SettingsRow> rows = AllRows();
+    for (const KeptKey &kept : KEPT_KEYS) {
+        SCOPED_TRACE(kept.key);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&kept](const SettingsRow &r) { return r.key == QLatin1String(kept.key); });
+        ASSERT_NE(row, rows.end()) << "the key is declared";
+        EXPECT_EQ(row->rule, kept.rule);
+        if (kept.fixedDefault.isValid()) {
+            EXPECT_EQ(row->makeDefault(), kept.fixedDefault);
+        }
+    }
+    for (const SettingsRow &row : rows) {
+        EXPECT_TRUE(std::any_of(std::begin(KEPT_KEYS), std::end(KEPT_KEYS),
+                                [&row](const KeptKey &kept) { return row.key == QLatin1String(kept.key); }))
+            << "a key missing from KEPT_KEYS: " << row.key.toStdString();
+    }
+}
+
+TEST_F(SettingsTest, EveryKeyFollowsItsGetterRule)
+{
+    for (const SettingsRow &row : AllRows()) {
+        SCOPED_TRACE(row.key.toStdString());
+        const QVariant fresh = row.get();
+        if (row.rule == SettingsRule::Plain) {
+            EXPECT_TRUE(fresh.toString().isNull());
+            EXPECT_FALSE(Container().Value(row.key).isValid()) << "a plain getter never writes";
+        } else {
+            ExpectDefaultKept(row, fresh);
+        }
+        if (!IsText(row)) {
+            continue;
+        }
+
+        Container().Store(row.key, QStringLiteral(""));
+        const QVariant fromEmpty = row.get();
+        if (row.rule == SettingsRule::MissingOrEmpty) {
+            EXPECT_FALSE(fromEmpty.toString().isEmpty()) << "empty text gives way to the default";
+            ExpectDefaultKept(row, fromEmpty);
+        } else {
+            EXPECT_TRUE(fromEmpty.toString().isEmpty() && !fromEmpty.toString().isNull())
+                << "empty text is returned as it is";
+        }
+        Container().Store(row.key, QStringLiteral("stored"));
+        EXPECT_EQ(row.get(), QVariant(QStringLiteral("stored")));
+    }
+}
+
+TEST_F(SettingsTest, EverySetterStoresItsValueAndNothingRemovesTheKey)
+{
+    const auto sample = [](const SettingsRow &row) {
+        return IsText(row) ? QVariant(row.key + QStringLiteral(" from the setter")) : QVariant(true);
+    };
+    std::vector<SettingsRow> written;
+    for (const SettingsRow &row : AllRows()) {
+        if (row.set != nullptr) {
+            row.set(sample(row));
+            written.push_back(row);
+        }
+    }
+    Reopen();
+    for (const SettingsRow &row : written) {
+        SCOPED_TRACE(row.key.toStdString());
+        EXPECT_EQ(row.get(), sample(row)) << "read back after a restart";
+        if (IsText(row)) {
+            row.set(QVariant(QString()));
+            EXPECT_FALSE(Container().Value(row.key).isValid()) << "storing nothing removes the key";
+        }
+    }
+}
+
+TEST_F(SettingsTest, NoThemeIsStoredBeforeADefaultSkinIsKnown)
+{
+    const QString key = QStringLiteral("AppThemeStyle");
     LocalSettings::SetDefaultSkinKeySource({});
+    EXPECT_TRUE(LocalSettings::AppThemeStyle().isNull()) << "no skins list yet";
+    LocalSettings::SetDefaultSkinKeySource([] { return QString(); });
+    EXPECT_TRUE(LocalSettings::AppThemeStyle().isNull()) << "a skins list without a default skin";
+    EXPECT_FALSE(Container().Value(key).isValid()) << "an empty theme would be kept for good";
+
+    LocalSettings::SetDefaultSkinKeySource([] { return QStringLiteral("dark-skin"); });
+    EXPECT_EQ(LocalSettings::AppThemeStyle(), QStringLiteral("dark-skin"));
+    EXPECT_EQ(Container().Value(key).toString(), QStringLiteral("dark-skin"));
 }
 
 TEST_F(SettingsTest, IdentityComesIntoBeingOnFirstReadAndStays)

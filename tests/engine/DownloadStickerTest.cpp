@@ -7,9 +7,7 @@
 #include "platform/BackgroundDownloader.h"
 
 #include "../platform/PacedFileServer.h"
-#include "MessageCapture.h"
-#include "TaskRunner.h"
-#include "TempHome.h"
+#include "ProcessLogTest.h"
 
 #include <QDir>
 #include <QStringList>
@@ -28,11 +26,11 @@ using Wavoret::Platform::BackgroundDownloader;
 
 namespace {
 
-class DownloadStickerTest : public TempHomeTest {
+class DownloadStickerTest : public ProcessLogTest {
 protected:
     void SetUp() override
     {
-        TempHomeTest::SetUp();
+        ProcessLogTest::SetUp();
         ASSERT_TRUE(jobs.isValid());
         folder = RunTask(Wavoret::Common::FolderWorker().GetFolderForPodcastDownloading(
                              QStringLiteral("podcast"), QStringLiteral("individual")))
@@ -71,7 +69,6 @@ protected:
         return std::make_shared<DownloadSticker>(std::make_shared<DownloadSticker::StatusRecord>());
     }
 
-    MessageCapture log;
     QTemporaryDir jobs;
     QString folder;
     BackgroundDownloader downloader{jobs.path()};
@@ -101,7 +98,7 @@ TEST_F(DownloadStickerTest, AStartThatFailsEndsTheStickerInError)
         EXPECT_TRUE(sticker->IsFinished());
         EXPECT_FALSE(sticker->HistoryDownloadingItem());
     }
-    EXPECT_EQ(MessageCapture::Count(QStringLiteral("StartDownload : EXCEPTION")), 2);
+    EXPECT_EQ(LogText().count(QStringLiteral("]: StartDownload : EXCEPTION ")), 2);
 }
 
 TEST_F(DownloadStickerTest, AFileThatCannotBeDeletedIsReported)
@@ -116,7 +113,7 @@ TEST_F(DownloadStickerTest, AFileThatCannotBeDeletedIsReported)
     ASSERT_TRUE(WaitUntil([&] { return sticker->IsFinished(); }));
     EXPECT_EQ(sticker->Status()->DownloaderStateIndex(), ShadowDownloaderState::CANCELED);
     EXPECT_EQ(sticker->StatusText(), QStringLiteral("Canceled"));
-    EXPECT_EQ(MessageCapture::Count(QStringLiteral("DeleteCanceledFile : Error")), 1);
+    EXPECT_EQ(LogText().count(QStringLiteral("]: DeleteCanceledFile : Error\r\n")), 1);
 }
 
 } // namespace

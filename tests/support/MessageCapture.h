@@ -1,5 +1,5 @@
 #pragma once
-// The warnings Qt prints while it lives (the engine's log lines among them), to count in a test.
+// The warnings Qt prints while it lives (the log's own trouble among them), to count in a test.
 
 #include <QString>
 #include <QStringList>

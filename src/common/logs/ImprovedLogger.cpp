@@ -1,11 +1,12 @@
 #include "ImprovedLogger.h"
 
+#include "LogCategories.h"
+#include "LogMessageHandler.h"
 #include "LogSecrets.h"
 #include "common/FolderWorker.h"
 #include "common/PoolWork.h"
 #include "common/settings/LocalSettings.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -59,7 +60,7 @@ struct ImprovedLogger::State {
     {
         if (!troubleReported) {
             troubleReported = true;
-            qWarning().noquote() << QStringLiteral("ImprovedLogger : %1 : Error").arg(operation) << error;
+            qCWarning(lcCommon).noquote() << QStringLiteral("ImprovedLogger : %1 : Error").arg(operation) << error;
         }
     }
 
@@ -103,6 +104,8 @@ struct ImprovedLogger::State {
     // The one writer: it runs until the queue is empty and clears the busy flag on the way out.
     void WritePass()
     {
+        // What Qt or this log says while it writes is not written too: that would feed itself.
+        const LogMessageHandler::ConsoleOnly console;
         for (;;) {
             ImprovedLogMessage entry;
             {
@@ -134,7 +137,7 @@ ImprovedLogger &ImprovedLogger::Instance()
             if (logger->IsLogOpened()) {
                 logger->AddToLog(entry);
             } else {
-                qWarning().noquote() << LogSecrets::Mask(entry.ShortLog) << LogSecrets::Mask(entry.FullLog);
+                qCWarning(lcCommon).noquote() << LogSecrets::Mask(entry.ShortLog) << LogSecrets::Mask(entry.FullLog);
             }
         });
         return logger;

@@ -17,10 +17,19 @@ namespace {
 // A session id is added per session; a few dozen cover every value that can still be in use.
 constexpr std::size_t MAX_SECRETS = 64;
 
-std::mutex secretsMutex;
-std::deque<QString> secrets;
-// Every form of every secret, longest first, so that a secret holding another one is masked whole.
-QStringList forms;
+struct Store {
+    std::mutex mutex;
+    std::deque<QString> secrets;
+    // Every form of every secret, longest first, so that a secret holding another one is masked whole.
+    QStringList forms;
+};
+
+// Never destroyed: Qt's messages are masked until the very end of the process.
+Store &TheStore()
+{
+    static Store *const store = new Store();
+    return *store;
+}
 
 // What the contract writer puts between the quotes of a string.
 QString ContractEscaped(const QString &text)
@@ -38,7 +47,10 @@ void LogSecrets::Protect(const QString &secret)
     if (secret.isEmpty()) {
         return;
     }
-    std::lock_guard lk(secretsMutex);
+    Store &st = TheStore();
+    std::lock_guard lk(st.mutex);
+    auto &secrets = st.secrets;
+    auto &forms = st.forms;
     if (!secrets.empty() && secrets.back() == secret) {
         return;  // the key is registered on every signed request
     }
@@ -59,8 +71,9 @@ void LogSecrets::Protect(const QString &secret)
 
 QString LogSecrets::Mask(QString text)
 {
-    std::lock_guard lk(secretsMutex);
-    for (const QString &form : std::as_const(forms)) {
+    Store &st = TheStore();
+    std::lock_guard lk(st.mutex);
+    for (const QString &form : std::as_const(st.forms)) {
         text.replace(form, QLatin1String(MASK));
     }
     return text;

@@ -2,10 +2,8 @@
 
 #include "CredentialCall.h"
 #include "SettingsLog.h"
-#include "SettingsText.h"
 #include "common/CryptografyWorker.h"
 #include "common/logs/LogSecrets.h"
-#include "model/enums/DeviceFamilies.h"
 #include "platform/InstallationConfig.h"
 
 #include <QUuid>
@@ -21,11 +19,6 @@ using Platform::CredentialResult;
 using Platform::CredentialStore;
 
 const QString PASSWORD_KEY = QStringLiteral("UserPassword");
-
-QString NewGuid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 std::mutex defaultSkinMutex;
 std::function<QString()> defaultSkinKey;
@@ -43,24 +36,52 @@ std::optional<QString> AnonymousPassword(const QString &userName)
 
 } // namespace
 
-QString LocalSettings::Language()
+QString LocalSettings::NewGuid()
 {
-    return SettingsText::Plain(QStringLiteral("Language"));
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-void LocalSettings::SetLanguage(const QString &value)
+QString LocalSettings::DefaultSkinKey()
 {
-    SettingsText::Store(QStringLiteral("Language"), value);
+    std::function<QString()> source;
+    {
+        std::lock_guard lk(defaultSkinMutex);
+        source = defaultSkinKey;
+    }
+    // Without the skins list there is no default yet: a null key is not stored, where an empty one
+    // would stay for good.
+    return source ? source() : QString();
 }
 
-QString LocalSettings::UserUid()
+void LocalSettings::SetDefaultSkinKeySource(std::function<QString()> source)
 {
-    return SettingsText::MissingOrEmpty(QStringLiteral("UserUid"), NewGuid);
+    std::lock_guard lk(defaultSkinMutex);
+    defaultSkinKey = std::move(source);
 }
 
-QString LocalSettings::MachineUid()
+QString LocalSettings::InstallationDiscoveryServer()
 {
-    return SettingsText::MissingOrEmpty(QStringLiteral("MachineUid"), NewGuid);
+    return Platform::InstallationConfig::Current()->DiscoveryServer();
+}
+
+QString LocalSettings::DeviceFamilyText(Common::DeviceFamily value)
+{
+    switch (value) {
+    case Common::DeviceFamily::MOBILE:
+        return QStringLiteral("Windows.Mobile");
+    case Common::DeviceFamily::DESKTOP:
+        return QStringLiteral("Windows.Desktop");
+    case Common::DeviceFamily::IOT:
+        return QStringLiteral("Windows.IoT");
+    case Common::DeviceFamily::XBOX:
+        return QStringLiteral("Windows.Xbox");
+    case Common::DeviceFamily::TABLET:
+        return QStringLiteral("Windows.Tablet");
+    case Common::DeviceFamily::SURFACEHUB:
+        return QStringLiteral("Windows.SurfaceHub");
+    default:
+        return QStringLiteral("Windows.Unknown");
+    }
 }
 
 QString LocalSettings::SecurityKey()
@@ -70,15 +91,11 @@ QString LocalSettings::SecurityKey()
     return key;
 }
 
-QString LocalSettings::UserName()
+QString LocalSettings::AnonymousSecret()
 {
-    const QString uid = UserUid();
-    return SettingsText::MissingOrEmpty(QStringLiteral("UserName"), uid);
-}
-
-void LocalSettings::SetUserName(const QString &value)
-{
-    SettingsText::Store(QStringLiteral("UserName"), value);
+    const QString secret = Platform::InstallationConfig::Current()->AnonymousSecret();
+    Logs::LogSecrets::Protect(secret);
+    return secret;
 }
 
 QCoro::Task<QString> LocalSettings::UserPassword()
@@ -113,134 +130,6 @@ QCoro::Task<> LocalSettings::SetUserPassword(QString value)
     if (result.status == CredentialResult::Status::Failed) {
         SettingsLog::Write(QStringLiteral("SetUserPassword : Error"), result.error);
     }
-}
-
-bool LocalSettings::IsSignedin()
-{
-    return SettingsContainer::Current()
-        ->ValueOrDefault(QStringLiteral("IsSignedin"), SettingsContainer::DefaultWhen::Missing, [] { return QVariant(false); })
-        .toBool();
-}
-
-void LocalSettings::SetIsSignedin(bool value)
-{
-    SettingsContainer::Current()->Store(QStringLiteral("IsSignedin"), value);
-}
-
-QString LocalSettings::UseAdvancedLog()
-{
-    return SettingsText::Plain(QStringLiteral("UseAdvancedLog"));
-}
-
-QString LocalSettings::AppThemeStyle()
-{
-    std::function<QString()> source;
-    {
-        std::lock_guard lk(defaultSkinMutex);
-        source = defaultSkinKey;
-    }
-    // Without the skins list there is no default to keep, and an empty one would stay for good.
-    if (!source) {
-        return SettingsText::Plain(QStringLiteral("AppThemeStyle"));
-    }
-    return SettingsText::MissingOnly(QStringLiteral("AppThemeStyle"), source);
-}
-
-void LocalSettings::SetAppThemeStyle(const QString &value)
-{
-    SettingsText::Store(QStringLiteral("AppThemeStyle"), value);
-}
-
-void LocalSettings::SetDefaultSkinKeySource(std::function<QString()> source)
-{
-    std::lock_guard lk(defaultSkinMutex);
-    defaultSkinKey = std::move(source);
-}
-
-QString LocalSettings::WavoretAPIVersion()
-{
-    return SettingsText::MissingOrEmpty(QStringLiteral("WavoretAPIVersion"), QStringLiteral("3.0"));
-}
-
-QString LocalSettings::DiscoveryServer()
-{
-    return SettingsText::MissingOrEmpty(QStringLiteral("DiscoveryServer"),
-                                        [] { return Platform::InstallationConfig::Current()->DiscoveryServer(); });
-}
-
-void LocalSettings::SetDiscoveryServer(const QString &value)
-{
-    SettingsText::Store(QStringLiteral("DiscoveryServer"), value);
-}
-
-QString LocalSettings::OverrideDiscoveryServer()
-{
-    return SettingsText::Plain(QStringLiteral("OverrideDiscoveryServer"));
-}
-
-void LocalSettings::SetOverrideDiscoveryServer(const QString &value)
-{
-    SettingsText::Store(QStringLiteral("OverrideDiscoveryServer"), value);
-}
-
-QString LocalSettings::OverrideWavoretServer()
-{
-    return SettingsText::Plain(QStringLiteral("OverrideWavoretServer"));
-}
-
-void LocalSettings::SetOverrideWavoretServer(const QString &value)
-{
-    SettingsText::Store(QStringLiteral("OverrideWavoretServer"), value);
-}
-
-Common::DeviceFamily LocalSettings::DeviceFamily()
-{
-    return DeviceFamilyFromText(SettingsText::Plain(QStringLiteral("DeviceFamily")));
-}
-
-void LocalSettings::SetDeviceFamily(Common::DeviceFamily value)
-{
-    QString text;
-    switch (value) {
-    case Common::DeviceFamily::MOBILE:
-        text = QStringLiteral("Windows.Mobile");
-        break;
-    case Common::DeviceFamily::DESKTOP:
-        text = QStringLiteral("Windows.Desktop");
-        break;
-    case Common::DeviceFamily::IOT:
-        text = QStringLiteral("Windows.IoT");
-        break;
-    case Common::DeviceFamily::XBOX:
-        text = QStringLiteral("Windows.Xbox");
-        break;
-    case Common::DeviceFamily::TABLET:
-        text = QStringLiteral("Windows.Tablet");
-        break;
-    case Common::DeviceFamily::SURFACEHUB:
-        text = QStringLiteral("Windows.SurfaceHub");
-        break;
-    default:
-        text = QStringLiteral("Windows.Unknown");
-    }
-    SettingsText::Store(QStringLiteral("DeviceFamily"), text);
-}
-
-QString LocalSettings::PartnerId()
-{
-    return SettingsText::MissingOnly(QStringLiteral("PartnerId"), QStringLiteral("0"));
-}
-
-void LocalSettings::SetPartnerId(const QString &value)
-{
-    SettingsText::Store(QStringLiteral("PartnerId"), value);
-}
-
-QString LocalSettings::AnonymousSecret()
-{
-    const QString secret = Platform::InstallationConfig::Current()->AnonymousSecret();
-    Logs::LogSecrets::Protect(secret);
-    return secret;
 }
 
 } // namespace Wavoret::Common::Settings

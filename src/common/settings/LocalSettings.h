@@ -2,7 +2,9 @@
 // Identity and service configuration of the installation, read from and written to the one settings
 // container at the moment of use. The password goes to the credential store, never to the container.
 
+#include "SettingsMacros.h"
 #include "model/enums/ApplicationEnums.h"
+#include "model/enums/DeviceFamilies.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -12,50 +14,39 @@
 namespace Wavoret::Common::Settings {
 
 class LocalSettings {
-public:
     // A null text removes the key: the next read behaves as on a fresh installation.
-    static QString Language();
-    static void SetLanguage(const QString &value);
+    // DeviceFamily is kept as the platform's device-family text; any other text reads as UNKNOWN and is kept.
+    WAVORET_SETTINGS(
+        setting(Language,                QString, Plain,          {}),
+        getter_only(UserUid,             QString, MissingOrEmpty, NewGuid()),
+        getter_only(MachineUid,          QString, MissingOrEmpty, NewGuid()),
+        setting(UserName,                QString, MissingOrEmpty, UserUid()),
+        setting(IsSignedin,              bool,    MissingOnly,    false),
+        getter_only(UseAdvancedLog,      QString, Plain,          {}),
+        setting(AppThemeStyle,           QString, MissingOnly,    DefaultSkinKey()),
+        getter_only(WavoretAPIVersion,   QString, MissingOrEmpty, "3.0"),
+        setting(DiscoveryServer,         QString, MissingOrEmpty, InstallationDiscoveryServer()),
+        setting(OverrideDiscoveryServer, QString, Plain,          {}),
+        setting(OverrideWavoretServer,   QString, Plain,          {}),
+        mapped(DeviceFamily,             Common::DeviceFamily, DeviceFamilyFromText, DeviceFamilyText),
+        setting(PartnerId,               QString, MissingOnly,    "0"))
 
-    static QString UserUid();
-    static QString MachineUid();
     // The installation's request-signing key; it is never stored in the settings.
     static QString SecurityKey();
-
-    static QString UserName();
-    static void SetUserName(const QString &value);
+    static QString AnonymousSecret();
 
     // The credential store is asynchronous: these never block the calling thread.
     static QCoro::Task<QString> UserPassword();
     static QCoro::Task<> SetUserPassword(QString value);
 
-    static bool IsSignedin();
-    static void SetIsSignedin(bool value);
-
-    static QString UseAdvancedLog();
-
-    static QString AppThemeStyle();
-    static void SetAppThemeStyle(const QString &value);
     // Where AppThemeStyle's first value comes from: the skins list's default key.
     static void SetDefaultSkinKeySource(std::function<QString()> source);
 
-    static QString WavoretAPIVersion();
-
-    static QString DiscoveryServer();
-    static void SetDiscoveryServer(const QString &value);
-    static QString OverrideDiscoveryServer();
-    static void SetOverrideDiscoveryServer(const QString &value);
-    static QString OverrideWavoretServer();
-    static void SetOverrideWavoretServer(const QString &value);
-
-    // Stored as the platform's device-family text; any other text reads as UNKNOWN and is kept.
-    static Common::DeviceFamily DeviceFamily();
-    static void SetDeviceFamily(Common::DeviceFamily value);
-
-    static QString PartnerId();
-    static void SetPartnerId(const QString &value);
-
-    static QString AnonymousSecret();
+private:
+    static QString NewGuid();
+    static QString DefaultSkinKey();
+    static QString InstallationDiscoveryServer();
+    static QString DeviceFamilyText(Common::DeviceFamily value);
 };
 
 } // namespace Wavoret::Common::Settings

@@ -139,7 +139,7 @@ QVariant SettingsContainer::ValueOrDefault(const QString &key, DefaultWhen when,
     // Made without the lock: a default may read other keys.
     const QVariant fresh = makeDefault();
     std::lock_guard lk(mutex);
-    if (QVariant stored = settings->value(key); Holds(stored, when)) {
+    if (QVariant stored = settings->value(key); Holds(stored, when) || RemovesKey(fresh)) {
         return stored;
     }
     settings->setValue(key, fresh);

@@ -39,6 +39,7 @@ public:
 
     // The stored value; when it is absent (or empty, as `when` says), makeDefault's value is stored
     // and returned. Two callers racing on one key get the same value: only one default is kept.
+    // A default that would remove the key (a null text: none known yet) is not stored.
     QVariant ValueOrDefault(const QString &key, DefaultWhen when, const std::function<QVariant()> &makeDefault);
 
     // Writes pending changes now and waits for the disk.

@@ -2,6 +2,7 @@
 
 #include "common/FolderWorker.h"
 #include "common/PoolWork.h"
+#include "model/ForQml.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +134,7 @@ QList<QObject *> FilesHolder::qml_StoredFiles() const
 {
     QList<QObject *> objects;
     for (const auto &file : StoredFiles()) {
-        objects.append(file.get());
+        objects.append(Wavoret::Model::ForQml(file));
     }
     return objects;
 }

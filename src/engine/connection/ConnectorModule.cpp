@@ -13,6 +13,14 @@ namespace {
 const QString &ACCEPTED = IcyResponse::ACCEPTED;
 const QString &REDIRECTED = IcyResponse::REDIRECTED;
 
+// Owns its sender: a stop may stop waiting for the list while the request runs on.
+QCoro::Task<std::shared_ptr<Types::Requests::StreamMirrors>> RequestMirrors(std::shared_ptr<IStreamReports> reports,
+                                                                           QString session, QString server,
+                                                                           QString stream)
+{
+    co_return co_await reports->GetStreamMirrors(session, server, stream);
+}
+
 QCoro::Task<> ReportFailedMirror(std::shared_ptr<IStreamReports> reports, QString server, QString session,
                                  QString stream, QString mirror)
 {
@@ -43,7 +51,7 @@ QCoro::Task<std::optional<ConnectionResult>> ConnectorModule::Connect()
     auto guard = co_await connectionSemaphoreSlimObject.Lock();
     status = ConnectorState::CONNECTING;
     try {
-        auto request = GetStreamMirrors(sessionId, wavoretServer, streamId);
+        auto request = RequestMirrors(streamRequests, sessionId, wavoretServer, streamId);
         const auto mirrors = (co_await stopping.Unless(std::move(request))).value_or(nullptr);
         if (!mirrors || !mirrors->mirrors() || mirrors->mirrors()->isEmpty()) {
             status = ConnectorState::NOTCONNECTED;

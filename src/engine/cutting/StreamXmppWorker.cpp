@@ -1,7 +1,6 @@
 #include "StreamXmppWorker.h"
 
 #include "engine/EngineLog.h"
-#include "engine/download/DownloadedFileFinisher.h"
 #include "engine/state/ControllerStatusUpdater.h"
 #include "engine/tags/ID3Helper.h"
 
@@ -229,7 +228,7 @@ QString StreamXmppWorker::PlaceSong(const QString &source, const QString &folder
 {
     // Another station may be giving the same song its name right now: look for a free name again.
     for (int attempt = 0; attempt < 10; ++attempt) {
-        const QString candidate = Downloader::DownloadedFileFinisher::FreePath(QDir(folder).filePath(resultName));
+        const QString candidate = Common::NameCleaner::FreePath(QDir(folder).filePath(resultName));
         if (QFile::rename(source, candidate)) {
             return candidate;
         }

@@ -41,31 +41,13 @@ QString DownloadedFileFinisher::InProgressName(const QString &folder, const QStr
     }
 }
 
-QString DownloadedFileFinisher::FreePath(const QString &folder, const QString &base, const QString &ending)
-{
-    const QDir dir(folder);
-    for (int counter = 1;; ++counter) {
-        const QString copy = counter == 1 ? QString() : QStringLiteral(" (%1)").arg(counter);
-        const QString candidate = dir.filePath(Common::NameCleaner::GetFileName(base, QString(), copy + ending));
-        if (!QFileInfo::exists(candidate))
-            return candidate;
-    }
-}
-
-QString DownloadedFileFinisher::FreePath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
-    return FreePath(info.path(), info.completeBaseName(), suffix);
-}
-
 namespace {
 
 // Renames on the pool to a free name base + ending; the new path, or empty when the rename failed.
 QCoro::Task<QString> MoveTo(QString from, QString folder, QString base, QString ending)
 {
     auto move = [from, folder, base, ending] {
-        const QString to = DownloadedFileFinisher::FreePath(folder, base, ending);
+        const QString to = Common::NameCleaner::FreePath(folder, base, ending);
         return QFile::rename(from, to) ? to : QString();
     };
     co_return co_await Common::PoolWork::Run(std::move(move));

@@ -23,11 +23,6 @@ public:
     // "_2", "_3", … when a file of that display name is there already, followed by the marker.
     // The core name is cut so that the whole, also as the downloader's part-file, fits a file name.
     static QString InProgressName(const QString &folder, const QString &coreName, const QString &marker);
-    // A free path in folder for base + ending: that name, or base + " (2)", " (3)", … + ending,
-    // each cut to fit a file name.
-    static QString FreePath(const QString &folder, const QString &base, const QString &ending);
-    // The same for the name of path, its extension as the ending.
-    static QString FreePath(const QString &path);
 
     // The final file of a completed transfer; empty when renaming or tagging failed, in which case
     // the in-progress file is gone too. A file with no marker in its name is left as it is.

@@ -1,7 +1,6 @@
 #include "StreamRingRecorder.h"
 
 #include "engine/EngineLog.h"
-#include "engine/download/DownloadedFileFinisher.h"
 #include "engine/state/ControllerStatusUpdater.h"
 
 #include "common/Helper.h"
@@ -373,7 +372,7 @@ QCoro::Task<> StreamRingRecorder::FinishContinueFiles(Common::FinishRecordType f
                 }
                 const QString tempPath = QDir(folder).filePath(stored->TempFileName());
                 const QString resultPath =
-                    Downloader::DownloadedFileFinisher::FreePath(QDir(folder).filePath(stored->ResultFileName()));
+                    Common::NameCleaner::FreePath(QDir(folder).filePath(stored->ResultFileName()));
                 if (!QFileInfo(tempPath).isFile() || !QFile::rename(tempPath, resultPath)) {
                     EngineLog::Add(QStringLiteral("StreamRingRecorder: ProcessStoredFiles() : Error"), tempPath);
                     continue;

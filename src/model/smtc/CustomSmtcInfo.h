@@ -3,6 +3,7 @@
 // across a whole fill; every accessor takes it too, so a reader on another thread never meets a value
 // that is being replaced.
 
+#include "model/ForQml.h"
 #include "model/Record.h"
 #include "model/base/BroadcastBaseItem.h"
 #include "model/enums/DirectoryEnums.h"
@@ -78,18 +79,18 @@ private:
         std::swap(field, value); // the old value dies outside the lock
     }
 
-    Types::Base::BroadcastBaseItem *qml_LatestBaseItem() const { return LatestBaseItem().get(); }
+    Types::Base::BroadcastBaseItem *qml_LatestBaseItem() const { return Wavoret::Model::ForQml(LatestBaseItem()); }
     Types::Radio::BroadcastRadioSingleStationEntity *qml_LatestRadioSingleView() const
     {
-        return LatestRadioSingleView().get();
+        return Wavoret::Model::ForQml(LatestRadioSingleView());
     }
     Types::Podcast::Episode::BroadcastPodcastEpisodeDownload *qml_LatestEpisodeDownloadData() const
     {
-        return LatestEpisodeDownloadData().get();
+        return Wavoret::Model::ForQml(LatestEpisodeDownloadData());
     }
     Types::Local::BroadcastLocalSingleFileEntity *qml_LatestLocalSingleView() const
     {
-        return LatestLocalSingleView().get();
+        return Wavoret::Model::ForQml(LatestLocalSingleView());
     }
 
     mutable QRecursiveMutex m_lockObject;

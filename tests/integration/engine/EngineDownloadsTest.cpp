@@ -10,9 +10,9 @@
 #include "common/FolderWorker.h"
 #include "common/settings/SettingsContainer.h"
 #include "engine/controller/EpisodeController.h"
+#include "engine/controller/EpisodeDownloader.h"
 #include "engine/download/DownloadSticker.h"
 #include "engine/download/DownloadedFileFinisher.h"
-#include "engine/download/EpisodeDownloader.h"
 #include "engine/tags/ID3Helper.h"
 #include "platform/BackgroundDownloader.h"
 

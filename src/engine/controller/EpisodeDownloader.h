@@ -3,7 +3,7 @@
 // episode controller, and at start-up takes over the transfers that the last run left behind. One
 // start, cancel or take-over at a time.
 
-#include "HistoryDownloadingOperator.h"
+#include "engine/download/HistoryDownloadingOperator.h"
 
 #include "common/AsyncLock.h"
 #include "model/episode/BroadcastPodcastEpisodeDownload.h"

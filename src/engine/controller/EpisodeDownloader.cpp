@@ -1,9 +1,9 @@
 #include "EpisodeDownloader.h"
 
-#include "DownloadSticker.h"
+#include "EpisodeController.h"
 
 #include "engine/EngineLog.h"
-#include "engine/controller/EpisodeController.h"
+#include "engine/download/DownloadSticker.h"
 #include "platform/BackgroundDownloader.h"
 
 #include <QFile>
