@@ -9,24 +9,28 @@ function(wavoret_warnings target)
   endif()
 endfunction()
 
-# wavoret_library(<name> <subdir> SOURCES ... PUBLIC_DEPENDS ... PRIVATE_DEPENDS ... [FOLDER_ORDER ...])
+# wavoret_library(<name> <subdirs> SOURCES ... PUBLIC_DEPENDS ... PRIVATE_DEPENDS ... [FOLDER_ORDER ...])
+# subdirs: the library's folder under src/, or a list of folders that build one library together.
 # PUBLIC_DEPENDS: what the library's headers include, so its users need it too. PRIVATE_DEPENDS: what
 # only its sources use; a user links it without seeing its headers. FOLDER_ORDER: the library's
 # folders from the bottom up; a file includes only its own folder and those below it.
-function(wavoret_library name subdir)
+function(wavoret_library name subdirs)
   cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_DEPENDS;PRIVATE_DEPENDS;FOLDER_ORDER;DEPENDS" ${ARGN})
   if(DEFINED ARG_DEPENDS)
     message(FATAL_ERROR "${name}: split DEPENDS into PUBLIC_DEPENDS and PRIVATE_DEPENDS")
   endif()
-  wavoret_own_includes(${name} "${subdir}/")
-  wavoret_check_includes(${name} ${subdir} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS}
+  foreach(subdir IN LISTS subdirs)
+    wavoret_own_includes(${name} "${subdir}/")
+  endforeach()
+  wavoret_check_includes(${name} "${subdirs}" PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS}
                          FOLDERS ${ARG_FOLDER_ORDER})
   add_library(${name} STATIC ${ARG_SOURCES})
   set(stage "${CMAKE_BINARY_DIR}/include/${name}")
-  get_filename_component(leaf "${subdir}" NAME)
-  get_filename_component(parent "${subdir}" DIRECTORY)
-  file(MAKE_DIRECTORY "${stage}/${parent}")
-  file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${subdir}" "${stage}/${subdir}" SYMBOLIC)
+  foreach(subdir IN LISTS subdirs)
+    get_filename_component(parent "${subdir}" DIRECTORY)
+    file(MAKE_DIRECTORY "${stage}/${parent}")
+    file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${subdir}" "${stage}/${subdir}" SYMBOLIC)
+  endforeach()
   target_include_directories(${name} PUBLIC "${stage}")
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
   # Static libraries are never interposed: let the compiler inline across their own functions.

@@ -72,6 +72,29 @@ QByteArray FakeStation::Packs(int count, int metaint, const QHash<int, QByteArra
     return out;
 }
 
+QByteArray FakeStation::Mp3Header(int metaint, const QByteArray &contentType)
+{
+    return "ICY 200 OK\r\ncontent-type:" + contentType + "\r\nicy-br:128\r\nicy-metaint:" + QByteArray::number(metaint)
+           + "\r\n\r\n";
+}
+
+QByteArray FakeStation::SilentMp3Packs(int count, int metaint)
+{
+    QByteArray frames;
+    while (frames.size() < count * metaint) {
+        QByteArray frame(417, '\0');
+        frame[0] = char(0xFF);
+        frame[1] = char(0xFB);
+        frame[2] = char(0x90);
+        frames += frame;
+    }
+    QByteArray out;
+    for (int n = 0; n < count; ++n) {
+        out += frames.mid(n * metaint, metaint) + '\0';
+    }
+    return out;
+}
+
 quint16 ClosedPort()
 {
     QTcpServer probe;

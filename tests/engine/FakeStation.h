@@ -38,6 +38,10 @@ public:
     // block: titles[n] when set (a StreamTitle block padded to 16 bytes), else an empty one.
     static QByteArray Packs(int count, int metaint, const QHash<int, QByteArray> &titles = {});
     static QByteArray TitleBlock(const QByteArray &title);
+    // A station's ICY header, and packs of silent MPEG-1 Layer III frames at 128 kbit/s, each
+    // followed by an empty metadata block: a stream the recorder takes.
+    static QByteArray Mp3Header(int metaint, const QByteArray &contentType = "audio/mpeg");
+    static QByteArray SilentMp3Packs(int count, int metaint);
 
 private:
     static void Trickle(QTcpSocket *listener, const StationAnswer &answer);

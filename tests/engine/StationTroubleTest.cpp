@@ -31,26 +31,12 @@ constexpr int METAINT = 1024;
 
 QByteArray Header()
 {
-    return "ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-br:128\r\nicy-metaint:" + QByteArray::number(METAINT)
-           + "\r\n\r\n";
+    return FakeStation::Mp3Header(METAINT);
 }
 
-// Packs of silent MPEG-1 Layer III frames at 128 kbit/s, each followed by an empty metadata block.
 QByteArray Packs(int count)
 {
-    QByteArray frames;
-    while (frames.size() < count * METAINT) {
-        QByteArray frame(417, '\0');
-        frame[0] = char(0xFF);
-        frame[1] = char(0xFB);
-        frame[2] = char(0x90);
-        frames += frame;
-    }
-    QByteArray out;
-    for (int n = 0; n < count; ++n) {
-        out += frames.mid(n * METAINT, METAINT) + '\0';
-    }
-    return out;
+    return FakeStation::SilentMp3Packs(count, METAINT);
 }
 
 // Takes every pack of the player's channel, as the player does.

@@ -29,6 +29,11 @@ QTemporaryDir &Home()
 
 void StandinFixture::SetUpTestSuite()
 {
+    SetUpTestSuite(std::make_shared<FakeCredentialStore>());
+}
+
+void StandinFixture::SetUpTestSuite(std::shared_ptr<Platform::CredentialStore> credentials)
+{
     static bool ready = false;
     if (ready) {
         return;
@@ -41,7 +46,7 @@ void StandinFixture::SetUpTestSuite()
     qputenv("XDG_DATA_HOME", home + "/.local/share");
     qputenv("XDG_CACHE_HOME", home + "/.cache");
     Common::Settings::SettingsContainer::Install(std::make_shared<Common::Settings::SettingsContainer>(
-        Home().filePath(QStringLiteral("settings.ini")), std::make_shared<FakeCredentialStore>()));
+        Home().filePath(QStringLiteral("settings.ini")), std::move(credentials)));
     LocalSettings::SetOverrideDiscoveryServer(QString::fromLatin1(qgetenv("WAVORET_DISCOVERY_OVERRIDE")));
     LocalSettings::SetLanguage(QStringLiteral("en"));
     Common::Core::SetWavoretVersion(QStringLiteral("0.1.0.0"));

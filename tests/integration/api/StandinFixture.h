@@ -7,6 +7,7 @@
 #include "api/requests/Connectivity.h"
 #include "api/requests/Connector.h"
 #include "model/session/SessionDataModel.h"
+#include "platform/CredentialStore.h"
 
 #include <QStringList>
 
@@ -31,7 +32,9 @@ struct OpenedSession {
 
 class StandinFixture : public ::testing::Test {
 protected:
+    // With the password kept in memory, or in the given credential store.
     static void SetUpTestSuite();
+    static void SetUpTestSuite(std::shared_ptr<Platform::CredentialStore> credentials);
 
     void SetUp() override;
     void TearDown() override;

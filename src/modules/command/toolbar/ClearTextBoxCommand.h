@@ -1,0 +1,46 @@
+#pragma once
+// The command behind the search box's clear button: empties the shared search query and reloads the
+// listing of the dashboard, radio or podcast page when one of them is in front. It acts only while
+// it holds all three modules it was built with.
+
+#include <QObject>
+#include <QVariant>
+
+namespace Wavoret::Shared::ViewModel {
+class FrameNavigatorViewModel;
+}
+namespace Wavoret::Shared::ViewModel::Modules::Navigation {
+class NavigationControllerModule;
+}
+namespace Wavoret::Shared::ViewModel::Modules::Search {
+class GlobalSearchControllerModule;
+}
+
+namespace Wavoret::Shared::Command::Toolbar {
+
+class ClearTextBoxCommand : public QObject {
+    Q_OBJECT
+
+public:
+    // None of the three is owned; each may be null.
+    ClearTextBoxCommand(ViewModel::FrameNavigatorViewModel *frameNavigator,
+                        ViewModel::Modules::Navigation::NavigationControllerModule *navigationController,
+                        ViewModel::Modules::Search::GlobalSearchControllerModule *searchController,
+                        QObject *parent = nullptr);
+
+    // True when all three modules are set; the parameter is not used.
+    Q_INVOKABLE bool CanExecute(const QVariant &parameter) const;
+    // Starts the work and returns; nothing without the three modules. The parameter is not used.
+    Q_INVOKABLE void Execute(const QVariant &parameter);
+
+Q_SIGNALS:
+    // never raised: what the command can do does not change after construction
+    void CanExecuteChanged();
+
+private:
+    ViewModel::FrameNavigatorViewModel *frameNavigator;
+    ViewModel::Modules::Navigation::NavigationControllerModule *navigationController;
+    ViewModel::Modules::Search::GlobalSearchControllerModule *searchController;
+};
+
+} // namespace Wavoret::Shared::Command::Toolbar

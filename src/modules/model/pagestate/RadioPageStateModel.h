@@ -1,0 +1,13 @@
+#pragma once
+// The state of the radio page.
+
+#include "PathPageStateRows.h"
+
+namespace Wavoret::Shared::Model::PageStateModel {
+
+class RadioPageStateModel : public BasePageStateModel {
+    Q_OBJECT
+    WAVORET_PATH_PAGE_STATE(RadioPageStateModel, RadioPageStatePropertyChanged)
+};
+
+} // namespace Wavoret::Shared::Model::PageStateModel

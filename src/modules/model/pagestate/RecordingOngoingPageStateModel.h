@@ -1,0 +1,13 @@
+#pragma once
+// The state of the ongoing block of the recording tab.
+
+#include "PathPageStateRows.h"
+
+namespace Wavoret::Shared::Model::PageStateModel {
+
+class RecordingOngoingPageStateModel : public BasePageStateModel {
+    Q_OBJECT
+    WAVORET_PATH_PAGE_STATE(RecordingOngoingPageStateModel, RecordingOngoingPagePropertyChanged)
+};
+
+} // namespace Wavoret::Shared::Model::PageStateModel
