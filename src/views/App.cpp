@@ -1,0 +1,276 @@
+#include "App.h"
+
+#include "CleanExitMarker.h"
+#include "LaunchArguments.h"
+#include "LinkLauncher.h"
+#include "common/Core.h"
+#include "common/FolderWorker.h"
+#include "common/HouseKeeper.h"
+#include "common/Localization.h"
+#include "common/PoolWork.h"
+#include "common/SkinHelper.h"
+#include "common/logs/ImprovedLogger.h"
+#include "common/settings/LocalSettings.h"
+#include "modules/settings/SettingsInitializer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <exception>
+
+namespace Wavoret::Shared::Views {
+
+using Common::AppLifeCircleState;
+using Common::DeviceFamily;
+using Common::HouseKeeper;
+using Common::Logs::ImprovedLogger;
+using Common::Settings::LocalSettings;
+using Types::LivingItems::LaunchParameters;
+
+namespace {
+
+// The values of the controls style's Universal.Light and Universal.Dark.
+constexpr int UNIVERSAL_LIGHT = 0;
+constexpr int UNIVERSAL_DARK = 1;
+
+const QString LOG_TYPE = QStringLiteral("log");
+
+} // namespace
+
+App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
+    : MarkupComponent(engine, ModuleUrl(QStringLiteral("App.qml")), parent), createMainPage(std::move(createMainPage))
+{
+    // Before anything reads the theme setting: its first value is the skins list's default.
+    SkinHelper::ConnectThemeSettingDefault();
+    InitializeComponent();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::OnApplicationStateChanged);
+    connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &App::OnExiting);
+}
+
+App::~App() = default;
+
+QQuickWindow *App::Window() const
+{
+    return qobject_cast<QQuickWindow *>(Root());
+}
+
+void App::Connect()
+{
+    const auto skin = SkinHelper::GetSkin(LocalSettings::AppThemeStyle());
+    const bool light = SkinHelper::GetApplicationTheme(skin) == ApplicationTheme::Light;
+    Root()->setProperty("requestedTheme", light ? UNIVERSAL_LIGHT : UNIVERSAL_DARK);
+    if (QQuickWindow *window = Window()) {
+        window->setTitle(Common::Localization::GetString(QStringLiteral("appDisplayName")));
+    }
+}
+
+QCoro::Task<> App::OnLaunched(LaunchActivatedEventArgs e)
+{
+    const auto guard = co_await semaphoreSlimObject.Lock();
+    co_await RunLaunchSteps(std::move(e), QStringLiteral("OnLaunched"));
+}
+
+QCoro::Task<> App::OnActivated(ActivatedEventArgs args)
+{
+    const auto guard = co_await semaphoreSlimObject.Lock();
+    if (!appLaunched) {
+        co_await RunLaunchSteps({}, QStringLiteral("OnActivated"));
+    }
+    if (args.FromNotification) {
+        Report(QStringLiteral("App tries to open the OnActivated link = ") + args.Link);
+        if (!args.Link.isEmpty()) {
+            LinkLauncher::LaunchUri(QUrl(args.Link));
+        }
+    }
+}
+
+QCoro::Task<> App::RunLaunchSteps(LaunchActivatedEventArgs e, QString operation)
+{
+    // A failed step must not end the process nor keep the start lock: the next launch or activation
+    // runs the steps again.
+    try {
+        co_await SetDefaultSettings();
+        co_await Start(std::move(e));
+        co_await SetupNotifications();
+        appLaunched = true;
+    } catch (const std::exception &error) {
+        Report(QStringLiteral("App : %1 : Error").arg(operation), QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        Report(QStringLiteral("App : %1 : Error").arg(operation), QStringLiteral("unknown exception"));
+    }
+}
+
+QCoro::Task<> App::SetDefaultSettings()
+{
+    if (appLaunched) {
+        co_return;
+    }
+    // The initializer logs its own failures; none of them ends the launch.
+    const SettingsInitializer initializer;
+    co_await initializer.InitializeDefaultSettings();
+    co_await initializer.InitializeDefaultFiles();
+    SetDeviceFamilyType();
+    // No crash reports are collected, so no crash-report kit is started.
+    ClearTemporaryFiles();
+}
+
+void App::SetDeviceFamilyType()
+{
+    // Linux names no device family: a family stored in the settings forces its layout (the console's,
+    // the phone's); anything else is the desktop.
+    if (LocalSettings::DeviceFamily() == DeviceFamily::UNKNOWN) {
+        LocalSettings::SetDeviceFamily(DeviceFamily::DESKTOP);
+    }
+}
+
+void App::ClearTemporaryFiles()
+{
+    Common::PoolWork::StartTask(QStringLiteral("App : ClearTemporaryFiles"), []() -> QCoro::Task<> {
+        co_await Common::FolderWorker().CleanTemporaryFiles();
+    });
+}
+
+QCoro::Task<> App::Start(LaunchActivatedEventArgs e)
+{
+    const ApplicationExecutionState executionState = co_await PreviousExecutionState();
+    QString problem;
+    auto launchParameters = LaunchArguments::ToLaunchParameters(e, &problem);
+    co_await StartWithParameters(std::move(launchParameters), executionState);
+    // Only now: the log opens on the way.
+    if (!problem.isEmpty()) {
+        Report(QStringLiteral("App : Start : launch parameters ignored"), problem);
+    }
+}
+
+QCoro::Task<> App::StartWithParameters(std::shared_ptr<LaunchParameters> launchParameters,
+                                       ApplicationExecutionState executionState)
+{
+    if (!firstStartDone) {
+        Common::Core::SetWavoretVersion(QStringLiteral(WAVORET_PACKAGE_VERSION));
+        co_await StartLogging(executionState);
+        // After the log has opened, so that a skin that fails to load is in it.
+        LoadSkinResources();
+        firstStartDone = true;
+    }
+    if (mainPage) {
+        mainPage->SetLaunchParameters(std::move(launchParameters), executionState);
+        co_await mainPage->ActivateLaunchParameters();
+        co_return;
+    }
+    mainPage = createMainPage(LocalSettings::DeviceFamily(), Engine());
+    if (!mainPage) {
+        throw std::runtime_error("no main page was created");
+    }
+    mainPage->SetLaunchParameters(std::move(launchParameters), executionState);
+    ShowMainPage();
+}
+
+void App::LoadSkinResources()
+{
+    const QUrl source = SkinHelper::GetResourceDirectory(LocalSettings::AppThemeStyle());
+    if (source.isEmpty() || Root() == nullptr) {
+        return;
+    }
+    QQmlComponent component(&Engine(), source);
+    QObject *skin = component.isReady() ? component.create() : nullptr;
+    if (skin == nullptr) {
+        // The built-in look stays.
+        Report(QStringLiteral("App : LoadSkinResources : Error"), component.errorString());
+        return;
+    }
+    skin->setParent(Root());
+    Root()->setProperty("skin", QVariant::fromValue(skin));
+}
+
+QCoro::Task<> App::StartLogging(ApplicationExecutionState executionState)
+{
+    // After a normal end, or none, a new generation begins; the file of a run cut short goes on.
+    const bool rotate = executionState == ApplicationExecutionState::NotRunning ||
+                        executionState == ApplicationExecutionState::ClosedByUser;
+    co_await ImprovedLogger::Instance().OpenLog(true, LOG_TYPE, !rotate);
+    Report(QStringLiteral("Application started after ") + ExecutionStateName(executionState));
+}
+
+QCoro::Task<ApplicationExecutionState> App::PreviousExecutionState()
+{
+    if (firstStartDone) {
+        co_return ApplicationExecutionState::Running;
+    }
+    if (!previousRun) {
+        const CleanExitMarker marker;
+        if (co_await marker.Take()) {
+            previousRun = ApplicationExecutionState::ClosedByUser;
+        } else {
+            // No clean end: a log of an earlier run means that run was cut short; without one there was none.
+            const QString folder = co_await Common::FolderWorker().GetFolderForLogging();
+            auto hadLog = [folder] { return !folder.isEmpty() && QFile::exists(QDir(folder).filePath("log-1.txt")); };
+            previousRun = co_await Common::PoolWork::Run(std::move(hadLog)) ? ApplicationExecutionState::Terminated
+                                                                          : ApplicationExecutionState::NotRunning;
+        }
+    }
+    co_return *previousRun;
+}
+
+void App::ShowMainPage()
+{
+    QQuickWindow *window = Window();
+    if (window == nullptr) {
+        return;
+    }
+    if (QQuickItem *page = mainPage->PageItem()) {
+        page->setParentItem(window->contentItem());
+        QQmlProperty::write(page, QStringLiteral("anchors.fill"), QVariant::fromValue(window->contentItem()));
+    }
+    window->show();
+    window->requestActivate();
+}
+
+void App::OnApplicationStateChanged(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationSuspended) {
+        if (!appSuspended) {
+            OnSuspending();
+        }
+    } else if (appSuspended) {
+        App_Resuming();
+    }
+    SetBackground(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
+}
+
+void App::OnSuspending()
+{
+    // Nothing is saved or closed: the log stays open.
+    appSuspended = true;
+}
+
+void App::App_Resuming()
+{
+    appSuspended = false;
+    // Continues the current file; nobody waits for it.
+    ImprovedLogger::Instance().OpenLog(true, LOG_TYPE, true);
+}
+
+void App::SetBackground(bool background)
+{
+    const AppLifeCircleState state = background ? AppLifeCircleState::BACKGROUND : AppLifeCircleState::FOREGROUND;
+    if (HouseKeeper::ApplicationLifeCircleState() == state) {
+        return;
+    }
+    HouseKeeper::SetApplicationLifeCircleState(state);
+    Report(background ? QStringLiteral("App entered background") : QStringLiteral("App leaving background"));
+}
+
+void App::OnExiting()
+{
+    if (!CleanExitMarker().Write()) {
+        Report(QStringLiteral("App : OnExiting : Error"), QStringLiteral("no clean-exit marker written"));
+    }
+}
+
+} // namespace Wavoret::Shared::Views

@@ -1,0 +1,19 @@
+#pragma once
+// Which main page a device family gets: MainPageXbox on the console (XBOX), MainPage on every other
+// family. Until those pages exist, every family gets the placeholder; this is the one place to change.
+
+#include "IMainPage.h"
+#include "model/enums/ApplicationEnums.h"
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace Wavoret::Shared::Views {
+
+class MainPageFactory {
+public:
+    static std::unique_ptr<IMainPage> Create(Common::DeviceFamily family, QQmlEngine &engine);
+};
+
+} // namespace Wavoret::Shared::Views

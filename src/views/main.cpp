@@ -1,0 +1,28 @@
+// The program's entry: the one log message handler first, then the application and its object.
+
+#include "App.h"
+#include "LaunchArguments.h"
+#include "MainPageFactory.h"
+#include "common/logs/LogMessageHandler.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickStyle>
+
+#include <cstdlib>
+
+int main(int argc, char **argv)
+{
+    using namespace Wavoret::Shared::Views;
+    Wavoret::Common::Logs::LogMessageHandler::Install();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("wavoret"));
+    QQuickStyle::setStyle(QLatin1String(App::CONTROLS_STYLE));
+    QQmlEngine engine;
+    App app(engine, &MainPageFactory::Create);
+    if (app.Window() == nullptr) {
+        return EXIT_FAILURE;  // the window's markup did not load; it said why
+    }
+    app.OnLaunched(LaunchArguments::FromCommandLine(QGuiApplication::arguments()));
+    return QGuiApplication::exec();
+}

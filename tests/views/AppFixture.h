@@ -1,0 +1,67 @@
+#pragma once
+// An application object in a home of the test's own, with the main page it would create taken over
+// by the test, and the log it writes.
+
+#include "TaskRunner.h"
+#include "TempHome.h"
+#include "common/logs/ImprovedLogger.h"
+#include "views/App.h"
+#include "views/MainPageFactory.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QStandardPaths>
+
+#include <functional>
+
+namespace Wavoret::Testing {
+
+class FakeMainPage : public Shared::Views::IMainPage {
+public:
+    QQuickItem *PageItem() const override { return nullptr; }
+    void SetLaunchParameters(std::shared_ptr<Types::LivingItems::LaunchParameters> parameters,
+                             Shared::Views::ApplicationExecutionState) override
+    {
+        launchParameters = std::move(parameters);
+    }
+    QCoro::Task<bool> ActivateLaunchParameters() override { co_return false; }
+
+    std::shared_ptr<Types::LivingItems::LaunchParameters> launchParameters;
+};
+
+class AppFixture : public TempHomeTest {
+protected:
+    using App = Shared::Views::App;
+
+    void SetUp() override
+    {
+        TempHomeTest::SetUp();
+        QFile::remove(MarkerFile());
+    }
+
+    // Each main page the application asks for runs onCreate (which may throw) and is a fake.
+    App::MainPageCreator FakePages(std::function<void(Common::DeviceFamily)> onCreate = {})
+    {
+        return [onCreate](Common::DeviceFamily family, QQmlEngine &) -> std::unique_ptr<Shared::Views::IMainPage> {
+            if (onCreate) {
+                onCreate(family);
+            }
+            return std::make_unique<FakeMainPage>();
+        };
+    }
+
+    static QString LogFolder() { return Music() + QStringLiteral("/Wavoret Logs"); }
+    static QString LogText(int generation = 1)
+    {
+        EXPECT_TRUE(WaitUntil([] { return !Common::Logs::ImprovedLogger::Instance().IsWriting(); }));
+        return QString::fromUtf8(ReadBytes(LogFolder() + QStringLiteral("/log-%1.txt").arg(generation)));
+    }
+    static QString MarkerFile()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/clean-exit");
+    }
+
+    QQmlEngine engine;
+};
+
+} // namespace Wavoret::Testing

@@ -1,0 +1,233 @@
+// The application object's launch and activation: one at a time, a failed step that does not keep
+// the start lock, the device family, the log's rotation by how the previous run ended, and the
+// started window.
+
+#include "AppFixture.h"
+#include "LinkCatcher.h"
+#include "common/SkinHelper.h"
+#include "common/settings/LocalSettings.h"
+
+#include <QColor>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+
+#include <stdexcept>
+
+namespace Wavoret::Testing {
+namespace {
+
+using Common::DeviceFamily;
+using Common::Settings::LocalSettings;
+using Shared::Views::ActivatedEventArgs;
+
+class AppLaunchTest : public AppFixture {};
+
+TEST_F(AppLaunchTest, AFailedLaunchStepKeepsNoLockAndTheNextActivationStartsTheApplication)
+{
+    int created = 0;
+    App app(engine, FakePages([&](DeviceFamily) {
+                if (++created == 1) {
+                    throw std::runtime_error("the page's markup is broken");
+                }
+            }));
+
+    ASSERT_TRUE(RunTask(app.OnLaunched({}), 5s));
+    EXPECT_FALSE(app.IsLaunched());
+    EXPECT_EQ(app.MainPage(), nullptr);
+    const QString log = LogText();
+    EXPECT_TRUE(log.contains(QStringLiteral("App : OnLaunched : Error")) &&
+                log.contains(QStringLiteral("the page's markup is broken")))
+        << log.toStdString();
+
+    ASSERT_TRUE(RunTask(app.OnActivated({}), 5s));
+    EXPECT_TRUE(app.IsLaunched());
+    EXPECT_EQ(created, 2);
+    ASSERT_NE(app.Window(), nullptr);
+    EXPECT_TRUE(app.Window()->isVisible());
+    // The retry continues the log the first attempt opened.
+    EXPECT_EQ(LogText().count(QStringLiteral("Application started after")), 1);
+}
+
+TEST_F(AppLaunchTest, AnActivationDuringTheLaunchWaitsForItAndThenOnlyOpensItsLink)
+{
+    QStringList order;
+    LinkCatcher links({QStringLiteral("https")});
+    App app(engine, FakePages([&](DeviceFamily) { order << QStringLiteral("main page"); }));
+
+    // Both start at once: the launch runs until its first wait, the activation finds the lock taken.
+    auto launch = app.OnLaunched({});
+    auto activation = app.OnActivated(ActivatedEventArgs{true, QStringLiteral("https://example.org/news")});
+    EXPECT_TRUE(order.isEmpty());
+    EXPECT_TRUE(links.opened.isEmpty());
+
+    ASSERT_TRUE(RunTask(std::move(launch)));
+    ASSERT_TRUE(RunTask(std::move(activation)));
+    for (const QUrl &link : links.opened) {
+        order << link.toString();
+    }
+    EXPECT_EQ(order, QStringList({QStringLiteral("main page"), QStringLiteral("https://example.org/news")}));
+    // One start: one log opened, one start entry.
+    const QString log = LogText();
+    EXPECT_EQ(log.count(QStringLiteral("Application started after")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("App tries to open the OnActivated link = https://example.org/news")));
+}
+
+TEST_F(AppLaunchTest, TheStoredDeviceFamilyChoosesTheMainPageAndEverythingElseIsTheDesktop)
+{
+    struct Case {
+        QString stored;  // null: none stored
+        DeviceFamily family;
+    };
+    const Case cases[] = {
+        {QString(), DeviceFamily::DESKTOP},
+        {QStringLiteral("Windows.Xbox"), DeviceFamily::XBOX},
+        {QStringLiteral("Windows.Mobile"), DeviceFamily::MOBILE},
+        {QStringLiteral("Windows.Fridge"), DeviceFamily::DESKTOP},
+    };
+    for (const Case &c : cases) {
+        StoreSetting(QStringLiteral("DeviceFamily"), c.stored);
+        std::optional<DeviceFamily> asked;
+        App app(engine, FakePages([&](DeviceFamily family) { asked = family; }));
+        ASSERT_TRUE(RunTask(app.OnLaunched({})));
+        EXPECT_EQ(asked, c.family) << c.stored.toStdString();
+        EXPECT_EQ(LocalSettings::DeviceFamily(), c.family) << c.stored.toStdString();
+    }
+}
+
+TEST_F(AppLaunchTest, TheLogRotatesAfterACleanExitOrNoneAndGoesOnAfterARunThatWasCutShort)
+{
+    struct Case {
+        const char *name;
+        bool marker;
+        bool earlierLog;
+        QString state;
+        bool rotated;
+    };
+    const Case cases[] = {
+        {"clean exit", true, true, QStringLiteral("ClosedByUser"), true},
+        {"cut short", false, true, QStringLiteral("Terminated"), false},
+        {"first run", false, false, QStringLiteral("NotRunning"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(LogFolder()).removeRecursively();
+        if (c.earlierLog) {
+            WriteText(LogFolder() + QStringLiteral("/log-1.txt"), "earlier run");
+        }
+        if (c.marker) {
+            WriteText(MarkerFile(), "");
+        }
+        App app(engine, FakePages());
+        ASSERT_TRUE(RunTask(app.OnLaunched({})));
+
+        const QString current = LogText();
+        EXPECT_TRUE(current.contains(QStringLiteral("Application started after ") + c.state)) << current.toStdString();
+        EXPECT_EQ(current.contains(QStringLiteral("earlier run")), c.earlierLog && !c.rotated);
+        EXPECT_EQ(LogText(2).contains(QStringLiteral("earlier run")), c.earlierLog && c.rotated);
+        EXPECT_FALSE(QFile::exists(MarkerFile()));
+    }
+}
+
+TEST_F(AppLaunchTest, ANormalExitLeavesTheMarkerThatTheNextStartReadsAsAClosedRun)
+{
+    {
+        App app(engine, FakePages());
+        ASSERT_TRUE(RunTask(app.OnLaunched({})));
+        QMetaObject::invokeMethod(qGuiApp, "aboutToQuit");
+    }
+    EXPECT_TRUE(QFile::exists(MarkerFile()));
+
+    App next(engine, FakePages());
+    ASSERT_TRUE(RunTask(next.OnLaunched({})));
+    EXPECT_TRUE(LogText().contains(QStringLiteral("Application started after ClosedByUser")));
+}
+
+TEST_F(AppLaunchTest, ALaunchNamingAStationHandsItToTheMainPageAndABadIdIsDroppedAndLogged)
+{
+    FakeMainPage *page = nullptr;
+    App app(engine, [&](DeviceFamily, QQmlEngine &) -> std::unique_ptr<Shared::Views::IMainPage> {
+        auto made = std::make_unique<FakeMainPage>();
+        page = made.get();
+        return made;
+    });
+    ASSERT_TRUE(RunTask(app.OnLaunched({QStringLiteral("radio"), QStringLiteral("station-01")})));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->launchParameters, nullptr);
+    EXPECT_EQ(page->launchParameters->Arguments(), QStringLiteral("radio"));
+    EXPECT_EQ(page->launchParameters->TileId(), QStringLiteral("station-01"));
+
+    // A later launch hands its parameters to the page that exists.
+    ASSERT_TRUE(RunTask(app.OnLaunched({QStringLiteral("radio"), QStringLiteral("../session/x")})));
+    EXPECT_EQ(page->launchParameters, nullptr);
+    EXPECT_TRUE(LogText().contains(QStringLiteral("App : Start : launch parameters ignored")));
+}
+
+TEST_F(AppLaunchTest, TheSkinSetsTheWindowsThemeAndABrokenSkinLeavesTheBuiltInLook)
+{
+    struct Case {
+        QString key;
+        int theme;  // Universal.Light 0, Universal.Dark 1
+        bool resources;
+        bool error;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Test"), 0, true, false},
+        {QStringLiteral("Broken"), 1, false, true},
+        {QStringLiteral("Light"), 0, false, false},
+        {QStringLiteral("Dark"), 1, false, false},
+    };
+    Shared::SkinHelper::UseSkinsFile(QStringLiteral(WAVORET_TEST_QML_DIR "/skins.json"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key.toStdString());
+        QDir(LogFolder()).removeRecursively();
+        LocalSettings::SetAppThemeStyle(c.key);
+        App app(engine, FakePages());
+        ASSERT_TRUE(RunTask(app.OnLaunched({})));
+        EXPECT_EQ(app.Root()->property("requestedTheme").toInt(), c.theme);
+        const auto *skin = app.Root()->property("skin").value<QObject *>();
+        EXPECT_EQ(skin != nullptr, c.resources);
+        if (skin != nullptr) {
+            EXPECT_EQ(skin->property("accent").value<QColor>(), QColor(QStringLiteral("#ff8800")));
+        }
+        EXPECT_EQ(LogText().contains(QStringLiteral("App : LoadSkinResources : Error")), c.error);
+    }
+    Shared::SkinHelper::UseSkinsFile(QStringLiteral(":/Skins.json"));
+}
+
+TEST_F(AppLaunchTest, TheStartedWindowShowsThePlaceholderMainPage)
+{
+    App app(engine, &Shared::Views::MainPageFactory::Create);
+    ASSERT_TRUE(RunTask(app.OnLaunched({})));
+    QQuickWindow *window = app.Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    QQuickItem *page = app.MainPage()->PageItem();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->parentItem(), window->contentItem());
+    EXPECT_EQ(page->width(), window->width());
+    auto *title = page->findChild<QObject *>(QStringLiteral("titleText"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Wavoret"));
+    EXPECT_EQ(window->title(), QStringLiteral("Wavoret"));
+
+    ASSERT_TRUE(WaitUntil([&] { return window->isExposed(); }));
+    const QImage shot = window->grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(QStringLiteral(WAVORET_SCREENS_DIR));
+    EXPECT_TRUE(shot.save(QStringLiteral(WAVORET_SCREENS_DIR "/AppLaunchTest-desktop.png")));
+    // A real drawing: the background and the text's colours at least, not one flat colour.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            colours.insert(shot.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 2);
+}
+
+} // namespace
+} // namespace Wavoret::Testing
