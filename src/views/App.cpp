@@ -12,15 +12,18 @@
 #include "common/logs/ImprovedLogger.h"
 #include "common/settings/LocalSettings.h"
 #include "modules/settings/SettingsInitializer.h"
+#include "selectors/TemplateSelectors.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <exception>
 
@@ -48,6 +51,15 @@ App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
 {
     // Before anything reads the theme setting: its first value is the skins list's default.
     SkinHelper::ConnectThemeSettingDefault();
+    // Icons by name come from the desktop's theme, else from the one scripts/setup installs. Without
+    // a desktop (offscreen, a bare window manager) Qt looks for themes nowhere.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() +
+                                   QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+                                                             QStringLiteral("icons"), QStandardPaths::LocateDirectory));
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    Templates::TemplateSelectors::RegisterQmlType();
     InitializeComponent();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::OnApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &App::OnExiting);
@@ -222,6 +234,12 @@ void App::ShowMainPage()
     QQuickWindow *window = Window();
     if (window == nullptr) {
         return;
+    }
+    // Where a family is forced on a desktop, the window takes the size of its screen.
+    if (LocalSettings::DeviceFamily() == DeviceFamily::MOBILE) {
+        window->resize(400, 800);
+    } else if (LocalSettings::DeviceFamily() == DeviceFamily::XBOX) {
+        window->resize(1920, 1080);
     }
     if (QQuickItem *page = mainPage->PageItem()) {
         page->setParentItem(window->contentItem());

@@ -1,13 +1,18 @@
 #include "MainPageFactory.h"
 
-#include "PlaceholderMainPage.h"
+#include "DialogService.h"
+#include "MainPage.h"
+#include "MainPageXbox.h"
 
 namespace Wavoret::Shared::Views {
 
 std::unique_ptr<IMainPage> MainPageFactory::Create(Common::DeviceFamily family, QQmlEngine &engine)
 {
-    Q_UNUSED(family);
-    return std::make_unique<PlaceholderMainPage>(engine);
+    auto dialogs = std::make_shared<DialogService>(engine);
+    if (family == Common::DeviceFamily::XBOX) {
+        return std::make_unique<MainPageXbox>(engine, std::move(dialogs));
+    }
+    return std::make_unique<MainPage>(engine, std::move(dialogs));
 }
 
 } // namespace Wavoret::Shared::Views

@@ -1,6 +1,6 @@
 #pragma once
 // Which main page a device family gets: MainPageXbox on the console (XBOX), MainPage on every other
-// family. Until those pages exist, every family gets the placeholder; this is the one place to change.
+// family; both show their dialogs through the dialog service.
 
 #include "IMainPage.h"
 #include "model/enums/ApplicationEnums.h"

@@ -4,7 +4,7 @@
 
 #include "SettingsFixture.h"
 #include "TaskRunner.h"
-#include "api/requests/Connectivity.h"
+#include "SwitchableConnectivity.h"
 #include "api/requests/Connector.h"
 #include "api/requests/HttpTransport.h"
 #include "common/ResumeContext.h"
@@ -87,12 +87,6 @@ private:
     int inFlight = 0;
 };
 
-class FakeConnectivity : public Connectivity {
-public:
-    bool HasInternetAccess() override { return online; }
-    std::atomic<bool> online{true};
-};
-
 class ConnectorFixture : public SettingsFixture {
 protected:
     void SetUp() override
@@ -151,7 +145,7 @@ protected:
     }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
-    std::shared_ptr<FakeConnectivity> connectivity = std::make_shared<FakeConnectivity>();
+    std::shared_ptr<SwitchableConnectivity> connectivity = std::make_shared<SwitchableConnectivity>();
     QObject *listener = nullptr;
 
 private:

@@ -147,6 +147,22 @@ TEST_F(ConnectorTest, HandlerMaySendAtOnceAndEventsKeepTheirOrder)
     EXPECT_EQ(Events(), QStringList({"internet:true", "rediscovery"}));
 }
 
+// Connectivity that comes and goes while no request fails is announced too, by the connectivity in use only.
+TEST_F(ConnectorTest, ConnectivityChangesAreAnnouncedByTheConnectivityInUse)
+{
+    Listen();
+    Q_EMIT connectivity->InternetAccessChanged(false);
+    Q_EMIT connectivity->InternetAccessChanged(true);
+    EXPECT_EQ(Events(), QStringList({"internet:false", "internet:true"}));
+
+    const auto replaced = connectivity;
+    connectivity = std::make_shared<SwitchableConnectivity>();
+    Connector::UseConnectivity(connectivity);
+    Q_EMIT replaced->InternetAccessChanged(false);
+    Q_EMIT connectivity->InternetAccessChanged(false);
+    EXPECT_EQ(Events(), QStringList({"internet:false", "internet:true", "internet:false"}));
+}
+
 TEST_F(ConnectorTest, RequestsFromManyThreadsGoOutOneAtATimeEachAfterThePreviousEvents)
 {
     Listen();

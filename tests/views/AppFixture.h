@@ -4,6 +4,7 @@
 
 #include "TaskRunner.h"
 #include "TempHome.h"
+#include "common/FolderWorker.h"
 #include "common/logs/ImprovedLogger.h"
 #include "views/App.h"
 #include "views/MainPageFactory.h"
@@ -50,7 +51,11 @@ protected:
         };
     }
 
-    static QString LogFolder() { return Music() + QStringLiteral("/Wavoret Logs"); }
+    // Where the family keeps its files: the music folder, the cache on the console.
+    static QString LogFolder()
+    {
+        return Common::FolderWorker().GetDefaultFolderDueToDeviceFamily() + QStringLiteral("/Wavoret Logs");
+    }
     static QString LogText(int generation = 1)
     {
         EXPECT_TRUE(WaitUntil([] { return !Common::Logs::ImprovedLogger::Instance().IsWriting(); }));

@@ -10,10 +10,8 @@
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 
 #include <stdexcept>
 
@@ -196,37 +194,6 @@ TEST_F(AppLaunchTest, TheSkinSetsTheWindowsThemeAndABrokenSkinLeavesTheBuiltInLo
         EXPECT_EQ(LogText().contains(QStringLiteral("App : LoadSkinResources : Error")), c.error);
     }
     Shared::SkinHelper::UseSkinsFile(QStringLiteral(":/Skins.json"));
-}
-
-TEST_F(AppLaunchTest, TheStartedWindowShowsThePlaceholderMainPage)
-{
-    App app(engine, &Shared::Views::MainPageFactory::Create);
-    ASSERT_TRUE(RunTask(app.OnLaunched({})));
-    QQuickWindow *window = app.Window();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(window->isVisible());
-    QQuickItem *page = app.MainPage()->PageItem();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->parentItem(), window->contentItem());
-    EXPECT_EQ(page->width(), window->width());
-    auto *title = page->findChild<QObject *>(QStringLiteral("titleText"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Wavoret"));
-    EXPECT_EQ(window->title(), QStringLiteral("Wavoret"));
-
-    ASSERT_TRUE(WaitUntil([&] { return window->isExposed(); }));
-    const QImage shot = window->grabWindow();
-    ASSERT_FALSE(shot.isNull());
-    QDir().mkpath(QStringLiteral(WAVORET_SCREENS_DIR));
-    EXPECT_TRUE(shot.save(QStringLiteral(WAVORET_SCREENS_DIR "/AppLaunchTest-desktop.png")));
-    // A real drawing: the background and the text's colours at least, not one flat colour.
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 4) {
-        for (int x = 0; x < shot.width(); x += 4) {
-            colours.insert(shot.pixel(x, y));
-        }
-    }
-    EXPECT_GT(colours.size(), 2);
 }
 
 } // namespace

@@ -4,7 +4,12 @@
 #include "MessageCapture.h"
 #include "ProcessLogTest.h"
 #include "views/App.h"
-#include "views/PlaceholderMainPage.h"
+#include "views/DashboardPage.h"
+#include "views/IDialogService.h"
+#include "views/MainPage.h"
+#include "views/MainPageXbox.h"
+#include "views/MessageDialog.h"
+#include "views/PromptDialog.h"
 
 #include <QDirIterator>
 #include <QQmlEngine>
@@ -31,15 +36,66 @@ struct Markup {
     std::vector<Element> elements;
 };
 
+std::vector<Element> Concat(std::vector<Element> first, const std::vector<Element> &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// What both main pages hold: the frame, the page buttons, the footer, the blocking message and the
+// named visual states.
+std::vector<Element> MainPageElements()
+{
+    std::vector<Element> elements{
+        {"mainPage", "QQuickPage"},         {"mainGrid", "QQuickItem"},          {"contentFrame", "QQuickStackView"},
+        {"footerAreaButton", "QQuickButton"}, {"blockGrid", "QQuickRectangle"},  {"informalRing", "QQuickBusyIndicator"},
+        {"informalText", "QQuickLabel"},    {"ViewSwitchButtons", "QQuickItem"},
+    };
+    for (const char *button : {"homeButton", "radioButton", "podcastButton", "recordingButton", "platformsButton",
+                               "signinButton", "settingsButton"}) {
+        elements.push_back({button, "QQuickRadioButton"});
+    }
+    for (const char *state : {"VisualSize_Desktop_Menu_Inline", "VisualSize_Desktop_Menu_CompactInline",
+                              "VisualSize_Desktop_Menu_CompactOverlay", "VisualSize_Desktop_Menu_Overlay",
+                              "VisualSize_Phone_Menu_Trigger"}) {
+        elements.push_back({state, "QQuickState"});
+    }
+    return elements;
+}
+
 const std::vector<Markup> &Markups()
 {
     static const std::vector<Markup> markups{
         {"App.qml",
          [](QQmlEngine &engine) { return std::make_unique<App>(engine, App::MainPageCreator()); },
          {{"appWindow", "QQuickApplicationWindow"}}},
-        {"Views/PlaceholderMainPage.qml",
-         [](QQmlEngine &engine) { return std::make_unique<PlaceholderMainPage>(engine); },
-         {{"placeholderMainPage", "QQuickPage"}, {"titleText", "QQuickLabel"}}},
+        {"Views/MainPage.qml",
+         [](QQmlEngine &engine) { return std::make_unique<MainPage>(engine, nullptr); },
+         Concat(MainPageElements(),
+                {{"mainSplitView", "QQuickItem"}, {"NavigationMenu_HomeButton", "QQuickRadioButton"},
+                 {"quillonButton", "QQuickRadioButton"}, {"paneContentGrid", "QQuickMouseArea"},
+                 {"appTitle", "QQuickLabel"}})},
+        {"Views/MainPageXbox.qml",
+         [](QQmlEngine &engine) { return std::make_unique<MainPageXbox>(engine, nullptr); },
+         Concat(MainPageElements(), {{"navigationGrid", "QQuickItem"}})},
+        {"Views/DashboardPage.qml",
+         [](QQmlEngine &engine) { return std::make_unique<DashboardPage>(engine); },
+         {{"dashboardPage", "QQuickPage"}, {"pageTitle", "QQuickLabel"}}},
+        {"Views/Message/MessageDialog.qml",
+         [](QQmlEngine &engine) {
+             return std::make_unique<MessageDialog>(engine, QStringLiteral("Title"), QStringLiteral("Content"),
+                                                    QStringList{QStringLiteral("One"), QStringLiteral("Two")}, 0);
+         },
+         {{"messageDialog", "QQuickDialog"}, {"contentText", "QQuickLabel"}}},
+        {"Views/Message/PromptDialog.qml",
+         [](QQmlEngine &engine) {
+             return std::make_unique<PromptDialog>(engine, QStringLiteral("Title"), QStringLiteral("Message"),
+                                                   IDialogService::Input::Password);
+         },
+         {{"promptDialog", "QQuickDialog"}, {"messageText", "QQuickLabel"}, {"inputBox", "QQuickTextField"},
+          {"okButton", "QQuickButton"}, {"cancelButton", "QQuickButton"}}},
+        // A part of both main pages, checked there.
+        {"Views/Message/BlockingMessage.qml", nullptr, {}},
     };
     return markups;
 }
@@ -76,6 +132,9 @@ TEST_F(MarkupFilesTest, EveryMarkupFileHasItsRow)
 TEST_F(MarkupFilesTest, EveryMarkupLoadsWithoutWarningsAndHoldsItsNamedElements)
 {
     for (const Markup &markup : Markups()) {
+        if (!markup.create) {
+            continue;
+        }
         SCOPED_TRACE(markup.file.toStdString());
         QQmlEngine engine;
         QStringList warnings;

@@ -23,6 +23,18 @@ namespace {
 Common::AsyncLock semaphoreSlimObject;
 std::atomic<bool> isRegularRequestsFreezed{false};
 
+// A change of connectivity is announced like the one a failed request finds.
+void Announce(Connectivity *replaced, Connectivity *connectivity)
+{
+    if (replaced) {
+        QObject::disconnect(replaced, &Connectivity::InternetAccessChanged, &Connector::Instance(), nullptr);
+    }
+    if (connectivity) {
+        QObject::connect(connectivity, &Connectivity::InternetAccessChanged, &Connector::Instance(),
+                         &Connector::OnInternetStatusWasChanged);
+    }
+}
+
 // What the requests go through; replaced as a whole by the seams.
 struct Wiring {
     std::mutex mutex;
@@ -48,6 +60,7 @@ struct Wiring {
         std::lock_guard lk(mutex);
         if (!connectivity) {
             connectivity = std::make_shared<NetworkConnectivity>();
+            Announce(nullptr, connectivity.get());
         }
         return connectivity;
     }
@@ -207,6 +220,7 @@ void Connector::UseConnectivity(std::shared_ptr<Connectivity> connectivity)
 {
     Wiring &w = wiring();
     std::lock_guard lk(w.mutex);
+    Announce(w.connectivity.get(), connectivity.get());
     w.connectivity = std::move(connectivity);
 }
 

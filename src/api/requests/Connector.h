@@ -4,7 +4,8 @@
 // connection; failures are classified and announced by three events.
 //
 // The events are raised on the main thread after the request has let go of the one-at-a-time lock,
-// in the order of the requests that caused them, so a handler may send a request right away.
+// in the order of the requests that caused them, so a handler may send a request right away. A
+// change that the connectivity reports by itself is announced as an internet-status change too.
 
 #include "HttpResponse.h"
 #include "common/TimeUtils.h"

@@ -22,19 +22,41 @@ bool ReachableForLackOfKnowledge(const QString &why)
     return true;
 }
 
+QNetworkInformation *Information()
+{
+    if (!QNetworkInformation::instance()) {
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    }
+    return QNetworkInformation::instance();
+}
+
 } // namespace
+
+NetworkConnectivity::NetworkConnectivity()
+{
+    if (QNetworkInformation *information = Information()) {
+        reported = HasInternetAccess();
+        connect(information, &QNetworkInformation::reachabilityChanged, this, [this] {
+            const bool now = HasInternetAccess();
+            if (now != reported) {
+                reported = now;
+                Q_EMIT InternetAccessChanged(now);
+            }
+        });
+    }
+}
 
 bool NetworkConnectivity::HasInternetAccess()
 {
-    if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+    QNetworkInformation *information = Information();
+    if (!information) {
         return ReachableForLackOfKnowledge(QStringLiteral("no network information backend"));
     }
-    switch (QNetworkInformation::instance()->reachability()) {
+    switch (information->reachability()) {
     case QNetworkInformation::Reachability::Online:
         return true;
     case QNetworkInformation::Reachability::Unknown:
-        return ReachableForLackOfKnowledge(QNetworkInformation::instance()->backendName() +
+        return ReachableForLackOfKnowledge(information->backendName() +
                                            QStringLiteral(" cannot tell the reachability"));
     default:
         return false;

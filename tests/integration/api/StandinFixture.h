@@ -3,6 +3,7 @@
 // test's own, the discovery override the stand-in names, and the connector's events recorded.
 
 #include "StandinControl.h"
+#include "SwitchableConnectivity.h"
 #include "TaskRunner.h"
 #include "api/requests/Connectivity.h"
 #include "api/requests/Connector.h"
@@ -17,12 +18,6 @@
 #include <memory>
 
 namespace Wavoret::Testing {
-
-class SwitchableConnectivity : public Api::Requests::Connectivity {
-public:
-    bool HasInternetAccess() override { return online; }
-    std::atomic<bool> online{true};
-};
 
 struct OpenedSession {
     QString server;

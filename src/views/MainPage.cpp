@@ -1,0 +1,169 @@
+#include "MainPage.h"
+
+#include "PageFactory.h"
+#include "common/settings/LocalSettings.h"
+
+#include <QQuickItem>
+
+namespace Wavoret::Shared::Views {
+
+using Common::DeviceFamily;
+using Common::FrameName;
+using DisplayMode = ViewModel::SplitViewState::SplitViewDisplayMode;
+
+// The open pane, and the strip the compact modes leave of a closed one: where the footer starts.
+constexpr double OPEN_PANE_LENGTH = ViewModel::SplitViewState::OPEN_PANE_FOOTER_MARGIN;
+constexpr double COMPACT_PANE_LENGTH = ViewModel::SplitViewState::CLOSED_PANE_FOOTER_MARGIN;
+
+namespace {
+
+struct VisualSize {
+    const char *state;
+    DisplayMode mode;
+};
+
+VisualSize VisualSizeFor(DeviceFamily family, double width)
+{
+    if (family == DeviceFamily::MOBILE) {
+        return {"VisualSize_Phone_Menu_Trigger", DisplayMode::Overlay};
+    }
+    if (width >= 900) {
+        return {"VisualSize_Desktop_Menu_Inline", DisplayMode::Inline};
+    }
+    if (width >= 820) {
+        return {"VisualSize_Desktop_Menu_CompactInline", DisplayMode::CompactInline};
+    }
+    if (width >= 548) {
+        return {"VisualSize_Desktop_Menu_CompactOverlay", DisplayMode::CompactOverlay};
+    }
+    return {"VisualSize_Desktop_Menu_Overlay", DisplayMode::Overlay};
+}
+
+bool IsCompact(DisplayMode mode)
+{
+    return mode == DisplayMode::CompactOverlay || mode == DisplayMode::CompactInline;
+}
+
+} // namespace
+
+MainPage::MainPage(QQmlEngine &engine, std::shared_ptr<IDialogService> dialogs)
+    : MainPageBase(engine, QStringLiteral("Views/MainPage.qml"), std::move(dialogs))
+{
+    ViewModel::SplitViewState &splitView = SplitView();
+    connect(&splitView, &ViewModel::SplitViewState::DisplayModeChanged, this, &MainPage::PaneLayoutChanged);
+    connect(&splitView, &ViewModel::SplitViewState::IsPaneOpenChanged, this, &MainPage::PaneLayoutChanged);
+    InitializeComponent();
+}
+
+ViewModel::SplitViewState &MainPage::SplitView() const
+{
+    return ViewModel()->PaneShell()->SplitView();
+}
+
+void MainPage::Connect()
+{
+    MainPageBase::Connect();
+    mainSplitView = FindElement(QStringLiteral("mainSplitView"), "QQuickItem");
+    SetText(ConnectElement(QStringLiteral("NavigationMenu_HomeButton"), "QQuickRadioButton", SIGNAL(clicked()),
+                           SLOT(hamburgerButton_Click())),
+            "mainPage_menuButton");
+    SetText(ConnectElement(QStringLiteral("quillonButton"), "QQuickRadioButton", SIGNAL(clicked()),
+                           SLOT(quillonButton_Click())),
+            "mainPage_quillonButton");
+    ConnectElement(QStringLiteral("paneContentGrid"), "QQuickMouseArea", SIGNAL(entered()),
+                   SLOT(SplitView_Pane_PointerEntered()));
+    ConnectElement(QStringLiteral("paneContentGrid"), "QQuickMouseArea", SIGNAL(exited()),
+                   SLOT(SplitView_Pane_PointerExited()));
+    SetText(FindElement(QStringLiteral("appTitle"), "QQuickLabel"), "appDisplayName");
+    ConnectElement(QStringLiteral("mainPage"), "QQuickPage", SIGNAL(widthChanged()), SLOT(mainPage_SizeChanged()));
+    mainPage_SizeChanged();
+}
+
+void MainPage::ActivateNavigation()
+{
+    ViewModel::WavoretViewModel *vm = ViewModel();
+    vm->FrameNavigator()->ActivateModule(Frame(), &SplitView(), NavigatorPages());
+    vm->PaneShell()->ActivateMenu(Frame(), vm,
+                                  PageFactory::TypesOf({FrameName::DASHBOARD, FrameName::RADIO, FrameName::PODCAST,
+                                                        FrameName::RECORD, FrameName::ADPAGE, FrameName::GET_QUILLON,
+                                                        FrameName::SIGNIN, FrameName::PROFILE, FrameName::SETTING}));
+}
+
+bool MainPage::IsUiElementNotNull(const char *handler) const
+{
+    if (mainSplitView) {
+        return true;
+    }
+    Report(QStringLiteral("CATCH ERROR : MainPage : ") + QLatin1String(handler) + QStringLiteral(" : UI element is NULL"));
+    return false;
+}
+
+void MainPage::NavigateFromMenu(FrameName page, const char *handler)
+{
+    if (IsUiElementNotNull(handler) && Frame() != nullptr) {
+        ViewModel()->PaneShell()->NavigateFromMenu(page);
+    }
+}
+
+void MainPage::hamburgerButton_Click()
+{
+    if (IsUiElementNotNull("hamburgerButton_Click")) {
+        SplitView().TogglePane();
+    }
+}
+
+void MainPage::mainPage_SizeChanged()
+{
+    const QQuickItem *item = PageItem();
+    const VisualSize size = VisualSizeFor(Common::Settings::LocalSettings::DeviceFamily(), item ? item->width() : 0);
+    if (visualState != QLatin1String(size.state)) {
+        visualState = QLatin1String(size.state);
+        Q_EMIT VisualStateChanged();
+        SplitView().set_DisplayMode(size.mode);
+        SplitView().set_IsPaneOpen(size.mode == DisplayMode::Inline);
+        // Entering a state the footer starts where the content does; in the overlay modes it then stays.
+        SplitView().set_FooterMarginLeft(ContentInset());
+    }
+    SplitView().UpdateFooterMargin();
+}
+
+double MainPage::PaneLength() const
+{
+    const ViewModel::SplitViewState &splitView = SplitView();
+    if (splitView.IsPaneOpen()) {
+        return OPEN_PANE_LENGTH;
+    }
+    return IsCompact(splitView.DisplayMode()) ? COMPACT_PANE_LENGTH : 0;
+}
+
+double MainPage::ContentInset() const
+{
+    const DisplayMode mode = SplitView().DisplayMode();
+    if (mode == DisplayMode::Inline || mode == DisplayMode::CompactInline) {
+        return PaneLength();
+    }
+    return IsCompact(mode) ? COMPACT_PANE_LENGTH : 0;
+}
+
+void MainPage::SplitView_Pane_PointerEntered()
+{
+    ViewModel()->PaneShell()->set_IsParentPanelFocused(true);
+}
+
+void MainPage::SplitView_Pane_PointerExited()
+{
+    ViewModel()->PaneShell()->set_IsParentPanelFocused(false);
+}
+
+void MainPage::OnOnlineModulesActivated()
+{
+    // The notification module takes its holder here once it exists.
+    SplitView().ClosePaneInOverlayMode();
+}
+
+void MainPage::OnClientInfoSent()
+{
+    ViewModel()->PaneShell()->set_IsQuillonItemVisible(true);
+}
+
+} // namespace Wavoret::Shared::Views

@@ -1,0 +1,396 @@
+#include "MainPageBase.h"
+
+#include "PageFactory.h"
+#include "api/requests/Connector.h"
+#include "api/user/UserAPI.h"
+#include "common/Core.h"
+#include "common/HouseKeeper.h"
+#include "common/Localization.h"
+#include "common/settings/LocalSettings.h"
+#include "modules/model/ActivePageKeeper.h"
+
+#include <QLocale>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Wavoret::Shared::Views {
+
+using Api::Requests::Connector;
+using Common::AppStartTrigger;
+using Common::AppWorkingMode;
+using Common::FrameName;
+using Common::HouseKeeper;
+using Common::Localization;
+using Common::Settings::LocalSettings;
+using ViewModel::NavigationTriple;
+
+namespace {
+
+// The commands of the library-folder error, by their index.
+enum FolderErrorCommand { FIX_FOLDER = 0, CUSTOM_FOLDER = 1, CANCEL = 2 };
+
+// The user's first language as two letters; English where the system names none (the C locale).
+QString SystemLanguage()
+{
+    const QString language = QLocale::system().uiLanguages().value(0).left(2).toLower();
+    return language.size() == 2 && language.at(0).isLetter() && language.at(1).isLetter() ? language
+                                                                                         : QStringLiteral("en");
+}
+
+} // namespace
+
+MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::shared_ptr<IDialogService> dialogs)
+    : MarkupComponent(engine, ModuleUrl(markupPath)), dialogs(std::move(dialogs)),
+      wavoretViewModel(std::make_unique<ViewModel::WavoretViewModel>())
+{
+    Common::Core::SetWavoretClient(this);
+    Connector &connector = Connector::Instance();
+    // Queued: the connector's raiser goes on at once, the restart runs on the next turn of the loop.
+    connect(&connector, &Connector::OnInternetStatusWasChanged, this,
+            &MainPageBase::Connector_OnInternetStatusWasChanged, Qt::QueuedConnection);
+    connect(&connector, &Connector::OnConnectorFoundTheRediscoveryCommand, this,
+            &MainPageBase::Connector_OnConnectorFoundTheRediscoveryCommand, Qt::QueuedConnection);
+    connect(&connector, &Connector::OnServerUnavailable, this, &MainPageBase::Connector_OnServerUnavailable,
+            Qt::QueuedConnection);
+    LocalSettings::SetLanguage(SystemLanguage());
+    connect(wavoretViewModel->SessionController(), &ViewModel::Modules::Session::SessionControllerModule::SignedInChanged,
+            this, &MainPageBase::ShowSigninState);
+}
+
+MainPageBase::~MainPageBase()
+{
+    if (Common::Core::WavoretClient() == this) {
+        Common::Core::SetWavoretClient(nullptr);
+    }
+    // The markup goes before the view model it binds to, and the frame's pages before the markup.
+    contentFrame.reset();
+    delete Root();
+}
+
+QQuickItem *MainPageBase::PageItem() const
+{
+    return qobject_cast<QQuickItem *>(Root());
+}
+
+void MainPageBase::Connect()
+{
+    if (QObject *frame = FindElement(QStringLiteral("contentFrame"), "QQuickStackView")) {
+        contentFrame = std::make_unique<ContentFrame>(Engine(), frame);
+    }
+    const struct {
+        const char *name;
+        const char *slot;
+        const char *key;
+    } buttons[] = {
+        {"homeButton", SLOT(homeButton_Click()), "mainPage_homeButton"},
+        {"radioButton", SLOT(radioButton_Click()), "mainPage_radioButton"},
+        {"podcastButton", SLOT(podcastButton_Click()), "mainPage_podcastButton"},
+        {"recordingButton", SLOT(recordingButton_Click()), "mainPage_recordingButton"},
+        {"platformsButton", SLOT(adButton_Click()), "mainPage_platformsButton"},
+        {"signinButton", SLOT(signinButton_Click()), nullptr},
+        {"settingsButton", SLOT(settingsButton_Click()), "mainPage_settingsButton"},
+    };
+    for (const auto &button : buttons) {
+        SetText(ConnectElement(QLatin1String(button.name), "QQuickRadioButton", SIGNAL(clicked()), button.slot),
+                button.key);
+    }
+    signinButton = FindElement(QStringLiteral("signinButton"), "QQuickRadioButton");
+    ShowSigninState();
+    SetText(FindElement(QStringLiteral("footerAreaButton"), "QQuickButton"), "mainPage_footerNothingPlaying");
+    // Shown in a window: the page has loaded.
+    if (auto *item = qobject_cast<QQuickItem *>(Root())) {
+        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
+            if (window != nullptr && !loaded) {
+                QMetaObject::invokeMethod(this, &MainPageBase::mainPage_Loaded, Qt::QueuedConnection);
+            }
+        });
+    }
+}
+
+QObject *MainPageBase::ConnectElement(const QString &objectName, const char *className, const char *signal,
+                                      const char *slot)
+{
+    QObject *element = FindElement(objectName, className);
+    if (element != nullptr) {
+        connect(element, signal, this, slot);
+    }
+    return element;
+}
+
+ViewModel::PageTypes MainPageBase::NavigatorPages()
+{
+    return PageFactory::TypesOf({FrameName::DASHBOARD, FrameName::RADIO, FrameName::SINGLE_RADIO,
+                                 FrameName::SINGLE_LOCAL, FrameName::PODCAST, FrameName::EPISODE, FrameName::RECORD,
+                                 FrameName::SIGNIN, FrameName::PROFILE, FrameName::SETTING});
+}
+
+void MainPageBase::SetText(QObject *element, const char *key)
+{
+    if (element != nullptr && key != nullptr) {
+        element->setProperty("text", Localization::GetString(QLatin1String(key)));
+    }
+}
+
+void MainPageBase::ShowSigninState()
+{
+    const bool signedIn = wavoretViewModel->SessionController()->SignedIn();
+    SetText(signinButton, signedIn ? "mainPage_profileButton" : "mainPage_signinButton");
+}
+
+void MainPageBase::SetLaunchParameters(std::shared_ptr<Types::LivingItems::LaunchParameters> newLaunchParameters,
+                                       ApplicationExecutionState newExecutionState)
+{
+    Q_UNUSED(newExecutionState);
+    launchParameters = std::move(newLaunchParameters);
+}
+
+void MainPageBase::mainPage_Loaded()
+{
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    [](MainPageBase *self) -> QCoro::Task<> {
+        HouseKeeper::SetApplicationStatus(Common::AppStatus::STARTING);
+        co_await self->LoadPage();
+        HouseKeeper::SetApplicationStatus(Common::AppStatus::STARTED);
+    }(this);
+}
+
+QCoro::Task<> MainPageBase::LoadPage()
+{
+    const auto guard = co_await startLock.Lock();
+    Model::ActivePageKeeper::Instance().set_ActivePage(FrameName::MAIN);
+    ActivateNavigation();
+    co_await RunStart(AppStartTrigger::DEFAULT, true, QString(), QString(), FrameName::NONE);
+}
+
+QCoro::Task<bool> MainPageBase::StartWavoret(AppStartTrigger appStartTrigger, bool loggingIn, const QString &username,
+                                             const QString &password, FrameName desiredPage)
+{
+    const auto guard = co_await startLock.Lock();
+    co_return co_await RunStart(appStartTrigger, loggingIn, username, password, desiredPage);
+}
+
+QCoro::Task<bool> MainPageBase::RunStart(AppStartTrigger appStartTrigger, bool loggingIn, QString username,
+                                         QString password, FrameName desiredPage)
+{
+    ViewModel::WavoretViewModel &vm = *wavoretViewModel;
+    auto &session = *vm.SessionController();
+
+    AppWorkingMode offline = AppWorkingMode::UNKNOWN;
+    if (!Connector::IsInternetConnectionActive()) {
+        offline = AppWorkingMode::OFFLINE_DUE_TO_INTERNET_PROBLEMS;
+    } else if (!co_await session.InitializeNewSession(username, password, loggingIn)) {
+        offline = AppWorkingMode::OFFLINE_DUE_TO_SERVER_PROBLEMS;
+    }
+    if (offline != AppWorkingMode::UNKNOWN) {
+        HouseKeeper::SetApplicationWorkingMode(offline);
+        session.SetEmptySession();
+        co_await vm.ActivateModules(appStartTrigger);
+        vm.PaneShell()->MoveToOfflineMode();
+        NavigateContentFrame(FrameName::DASHBOARD);
+        ReportStart(appStartTrigger);
+        co_return false;
+    }
+
+    HouseKeeper::SetApplicationWorkingMode(AppWorkingMode::ONLINE);
+    vm.PaneShell()->MoveToOnlineMode();
+    if (appStartTrigger == AppStartTrigger::DEFAULT || appStartTrigger == AppStartTrigger::INTERNET) {
+        co_await vm.ActivateModules(appStartTrigger);
+    } else {
+        if (!vm.IsStarted()) {
+            co_await vm.ActivateModules(appStartTrigger);
+        }
+        co_await vm.ControllersController()->SetControllersToZeroState();
+    }
+    OnOnlineModulesActivated();
+
+    // Two changes in a row, so that the sign-in display sees one whatever the state was.
+    session.set_UserName(LocalSettings::UserName());
+    session.set_SignedIn(!session.SignedIn());
+    session.set_SignedIn(LocalSettings::IsSignedin());
+
+    co_await SendClientInfo();
+
+    ContentFrame *frame = contentFrame.get();
+    const QString current = frame ? frame->CurrentSourcePageType() : QString();
+    if (desiredPage == FrameName::SIGNIN) {
+        if (current != PageFactory::TypeOf(FrameName::SIGNIN)) {
+            NavigateContentFrame(FrameName::SIGNIN);
+        }
+    } else if (desiredPage == FrameName::PROFILE || desiredPage == FrameName::DEBUG) {
+        if (session.SignInResultType() != Common::SignInTypeResult::SIGN_IN_USER_SUCCESS) {
+            co_await PromptMessage(QStringLiteral(""), Localization::GetString(QStringLiteral("error_wrongCredentials")));
+        } else if (current != PageFactory::TypeOf(desiredPage)) {
+            NavigateContentFrame(desiredPage);
+        }
+    } else if (!co_await ActivateLaunchParameters() || (frame && frame->CurrentPage() == nullptr)) {
+        // Also when the tile's item could not be shown at the first start: an empty window shows nothing.
+        NavigateContentFrame(FrameName::DASHBOARD);
+    }
+    ReportStart(appStartTrigger);
+    co_return true;
+}
+
+void MainPageBase::ReportStart(AppStartTrigger appStartTrigger) const
+{
+    Report(ClassName() + QStringLiteral(" : StartWavoret"),
+           QStringLiteral("trigger %1 : working mode %2")
+               .arg(int(appStartTrigger))
+               .arg(int(HouseKeeper::ApplicationWorkingMode())));
+}
+
+QCoro::Task<bool> MainPageBase::ActivateLaunchParameters()
+{
+    const auto &session = *wavoretViewModel->SessionController();
+    if (!launchParameters || HouseKeeper::ApplicationWorkingMode() != AppWorkingMode::ONLINE ||
+        !session.SessionData() || !session.SessionData()->isSessionReal() || launchParameters->TileId().isEmpty() ||
+        launchParameters->Arguments().isEmpty()) {
+        co_return false;
+    }
+    // The station and podcast pages, and the look-up of their items, are still to come: the tile's
+    // item is dropped like one that cannot be found.
+    Report(ClassName() + QStringLiteral(" : ActivateLaunchParameters : the item is not shown"),
+           launchParameters->Arguments() + QLatin1Char(' ') + launchParameters->TileId());
+    launchParameters.reset();
+    co_return true;
+}
+
+QCoro::Task<> MainPageBase::SendClientInfo()
+{
+    auto &session = *wavoretViewModel->SessionController();
+    const auto &servers = session.DiscoveredServers();
+    const QString server = servers && servers->server() && !servers->server()->isEmpty() ? servers->server()->first()
+                                                                                         : QString();
+    session.set_DialogInfo(co_await Api::User::UserAPI().SendClientInfo(server, session.SessionData()->session_id()));
+    if (const auto &info = session.DialogInfo()) {
+        SetPlatformsButtonVisible(info->AppAdInfo() && info->AppAdInfo()->IsAdInfoPresents());
+        // The footer's banner comes with the footer information dialog.
+    }
+    OnClientInfoSent();
+}
+
+void MainPageBase::SetPlatformsButtonVisible(bool visible)
+{
+    platformsButtonVisible = visible;
+    Q_EMIT IsPlatformsButtonVisibleChanged();
+}
+
+void MainPageBase::Connector_OnInternetStatusWasChanged(bool isInternetConnectionActive)
+{
+    if (loaded) {
+        RestartForInternetStatus(isInternetConnectionActive);
+    }
+}
+
+QCoro::Task<> MainPageBase::RestartForInternetStatus(bool isInternetConnectionActive)
+{
+    const auto guard = co_await startLock.Lock();
+    const AppWorkingMode mode = HouseKeeper::ApplicationWorkingMode();
+    const bool regained = isInternetConnectionActive && (mode == AppWorkingMode::OFFLINE_DUE_TO_INTERNET_PROBLEMS ||
+                                                         mode == AppWorkingMode::UNKNOWN);
+    const bool lost = !isInternetConnectionActive && mode == AppWorkingMode::ONLINE;
+    if (!regained && !lost) {
+        co_return;
+    }
+    co_await wavoretViewModel->StopActivity();
+    co_await RunStart(AppStartTrigger::INTERNET, true, QString(), QString(), FrameName::NONE);
+}
+
+void MainPageBase::Connector_OnConnectorFoundTheRediscoveryCommand()
+{
+    if (loaded) {
+        StartWavoret(AppStartTrigger::REDISCOVERY, true, QString(), QString(), FrameName::NONE);
+    }
+}
+
+void MainPageBase::signinButton_Click()
+{
+    NavigateFromMenu(LocalSettings::IsSignedin() ? FrameName::PROFILE : FrameName::SIGNIN, "signinButton_Click");
+}
+
+void MainPageBase::NavigateContentFrame(FrameName page)
+{
+    if (contentFrame) {
+        contentFrame->Navigate(PageFactory::TypeOf(page), MenuTriple());
+    }
+}
+
+NavigationTriple MainPageBase::MenuTriple() const
+{
+    return NavigationTriple{wavoretViewModel.get(), nullptr, QStringLiteral("")};
+}
+
+void MainPageBase::UpdateSessionUI(const QString &username, const QString &password,
+                                   const std::shared_ptr<Types::Session::SessionDataModel> &sessionData)
+{
+    Q_UNUSED(username);
+    Q_UNUSED(password);
+    Q_UNUSED(sessionData);
+    const QString current = contentFrame ? contentFrame->CurrentSourcePageType() : QString();
+    const bool signedIn = wavoretViewModel->SessionController()->SignedIn();
+    if (current == PageFactory::TypeOf(FrameName::SIGNIN) && signedIn) {
+        NavigateContentFrame(FrameName::PROFILE);
+    } else if (current == PageFactory::TypeOf(FrameName::PROFILE) && !signedIn) {
+        NavigateContentFrame(FrameName::SIGNIN);
+    }
+}
+
+void MainPageBase::BlockUI(const QString &message)
+{
+    wavoretViewModel->MessageShowing()->ShowMessageProgress(message, true);
+}
+
+void MainPageBase::UnblockUI()
+{
+    wavoretViewModel->MessageShowing()->HideMessageProgress();
+}
+
+QCoro::Task<> MainPageBase::ShowWindowsLibraryError()
+{
+    const QStringList commands{Localization::GetString(QStringLiteral("error_FolderError_FixWindowsButton")),
+                               Localization::GetString(QStringLiteral("error_FolderError_CustomFolderButton")),
+                               Localization::GetString(QStringLiteral("error_FolderError_CancelButton"))};
+    const int chosen = co_await dialogs->ShowMessageDialog(
+        PageItem(), Localization::GetString(QStringLiteral("error_FolderError_Title")),
+        Localization::GetString(QStringLiteral("error_FolderError_Message")), commands, FIX_FOLDER, CANCEL);
+    CommandInvokedHandler(chosen);
+}
+
+void MainPageBase::CommandInvokedHandler(int commandId)
+{
+    switch (commandId) {
+    case FIX_FOLDER:
+        // Not awaited: the error dialog is done with.
+        PromptMessage(Localization::GetString(QStringLiteral("error_FolderErrorHelp_Title")),
+                      Localization::GetString(QStringLiteral("error_FolderErrorHelp_Message")));
+        break;
+    case CUSTOM_FOLDER:
+        ShowSettingsPage();
+        break;
+    default:
+        break;
+    }
+}
+
+QCoro::Task<QString> MainPageBase::PromptMessage(const QString &title, const QString &message)
+{
+    co_await dialogs->ShowContentDialog(PageItem(), title, message, IDialogService::Input::None);
+    co_return QString();
+}
+
+QCoro::Task<QString> MainPageBase::PromptInput(const QString &title, const QString &message)
+{
+    const auto answer = co_await dialogs->ShowContentDialog(PageItem(), title, message, IDialogService::Input::Text);
+    co_return answer.value_or(QString());
+}
+
+QCoro::Task<QString> MainPageBase::PromptPasswordInput(const QString &title, const QString &message)
+{
+    const auto answer =
+        co_await dialogs->ShowContentDialog(PageItem(), title, message, IDialogService::Input::Password);
+    co_return answer.value_or(QString());
+}
+
+} // namespace Wavoret::Shared::Views

@@ -1,0 +1,35 @@
+#include "MessageDialog.h"
+
+namespace Wavoret::Shared::Views {
+
+MessageDialog::MessageDialog(QQmlEngine &engine, QString title, QString content, QStringList commands,
+                             int defaultCommandIndex)
+    : MarkupDialog(engine, QStringLiteral("Views/Message/MessageDialog.qml"), std::move(title)),
+      content(std::move(content)), commands(std::move(commands)), defaultCommandIndex(defaultCommandIndex)
+{
+    InitializeComponent();
+}
+
+void MessageDialog::Connect()
+{
+    MarkupDialog::Connect();
+    connect(Root(), SIGNAL(commandInvoked(int)), this, SLOT(CommandInvoked(int)));
+}
+
+void MessageDialog::CommandInvoked(int index)
+{
+    if (index >= 0 && index < commands.size()) {
+        chosen = index;
+    }
+    QMetaObject::invokeMethod(Root(), "close");
+}
+
+QCoro::Task<std::optional<int>> MessageDialog::ShowAsync(QQuickItem *host)
+{
+    if (!co_await ShowOver(host)) {
+        co_return std::nullopt;
+    }
+    co_return chosen;
+}
+
+} // namespace Wavoret::Shared::Views

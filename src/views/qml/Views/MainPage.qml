@@ -1,0 +1,209 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import QtQuick.Controls.Universal
+import "Message"
+import QtQuick.Layouts
+
+// The main page of the desktop and the phone: under a bar with the menu toggle, the menu pane beside
+// or over the content frame, the footer below the content, and the overlay of the blocking message.
+// Texts, the visual state and the pane's sizes come from the page; the shell and the message pane are
+// the root view model's.
+Page {
+    id: root
+    objectName: "mainPage"
+    property QtObject page
+    readonly property QtObject shell: page.ViewModel.PaneShell
+    readonly property QtObject message: page.ViewModel.MessageShowing
+
+    background: Rectangle { color: root.Universal.background }
+
+    // The overlaying modes lift the pane above the content.
+    state: page.VisualState
+    states: [
+        State {
+            objectName: "VisualSize_Desktop_Menu_Inline"
+            name: "VisualSize_Desktop_Menu_Inline"
+            PropertyChanges { target: pane; elevated: false }
+        },
+        State {
+            objectName: "VisualSize_Desktop_Menu_CompactInline"
+            name: "VisualSize_Desktop_Menu_CompactInline"
+            PropertyChanges { target: pane; elevated: false }
+        },
+        State {
+            objectName: "VisualSize_Desktop_Menu_CompactOverlay"
+            name: "VisualSize_Desktop_Menu_CompactOverlay"
+            PropertyChanges { target: pane; elevated: true }
+        },
+        State {
+            objectName: "VisualSize_Desktop_Menu_Overlay"
+            name: "VisualSize_Desktop_Menu_Overlay"
+            PropertyChanges { target: pane; elevated: true }
+        },
+        State {
+            objectName: "VisualSize_Phone_Menu_Trigger"
+            name: "VisualSize_Phone_Menu_Trigger"
+            PropertyChanges { target: pane; elevated: true }
+        }
+    ]
+
+    // A menu entry: its icon in the compact strip, its text beside it when the pane is open.
+    component MenuButton: RadioButton {
+        id: menuButton
+        width: 270
+        height: 48
+        padding: 0
+        icon.width: 24
+        icon.height: 24
+        icon.color: "transparent"
+        font.pixelSize: 15
+        display: AbstractButton.TextBesideIcon
+
+        indicator: Rectangle {
+            x: 0
+            width: 4
+            height: 24
+            anchors.verticalCenter: parent.verticalCenter
+            visible: menuButton.checked
+            color: menuButton.Universal.accent
+        }
+        contentItem: IconLabel {
+            leftPadding: 12
+            spacing: 16
+            display: menuButton.display
+            alignment: Qt.AlignLeft | Qt.AlignVCenter
+            icon: menuButton.icon
+            text: menuButton.text
+            font: menuButton.font
+            color: menuButton.enabled ? menuButton.Universal.foreground : menuButton.Universal.baseMediumLowColor
+            opacity: menuButton.enabled ? 1 : 0.5
+        }
+        background: Rectangle {
+            color: menuButton.hovered ? menuButton.Universal.listLowColor : "transparent"
+        }
+    }
+
+    Item {
+        objectName: "mainGrid"
+        anchors.fill: parent
+
+        Rectangle {
+            id: topBar
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 48
+            color: root.Universal.chromeMediumColor
+
+            MenuButton {
+                objectName: "NavigationMenu_HomeButton"
+                width: 48
+                checkable: false
+                autoExclusive: false
+                icon.name: "format-justify-fill"
+                display: AbstractButton.IconOnly
+            }
+            Label {
+                objectName: "appTitle"
+                x: 60
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 16
+            }
+        }
+
+        Item {
+            objectName: "mainSplitView"
+            anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+
+            StackView {
+                objectName: "contentFrame"
+                anchors { fill: parent; leftMargin: page.ContentInset; bottomMargin: footer.height }
+                clip: true
+
+                function showPage(item) { push(item, {}, StackView.Immediate) }
+                function removePage() { pop(null, StackView.Immediate) }
+            }
+
+            Button {
+                id: footer
+                objectName: "footerAreaButton"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                anchors.leftMargin: root.shell.SplitView.FooterMarginLeft
+                height: 56
+                flat: true
+                background: Rectangle { color: root.Universal.chromeMediumLowColor }
+            }
+
+            Rectangle {
+                id: pane
+                property bool elevated: false
+                width: page.PaneLength
+                height: parent.height
+                clip: true
+                color: elevated ? root.Universal.chromeMediumColor : root.Universal.chromeMediumLowColor
+                border.width: elevated && width > 0 ? 1 : 0
+                border.color: root.Universal.chromeHighColor
+
+                MouseArea {
+                    objectName: "paneContentGrid"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+
+                    Column {
+                        objectName: "ViewSwitchButtons"
+                        anchors { left: parent.left; top: parent.top }
+
+                        MenuButton {
+                            objectName: "homeButton"
+                            icon.name: "go-home"
+                            checked: true
+                        }
+                        MenuButton {
+                            objectName: "radioButton"
+                            icon.name: "multimedia-player"
+                            enabled: root.shell.IsOnlineMenuEnabled
+                        }
+                        MenuButton {
+                            objectName: "podcastButton"
+                            icon.name: "microphone-sensitivity-high"
+                            enabled: root.shell.IsOnlineMenuEnabled
+                        }
+                        MenuButton {
+                            objectName: "recordingButton"
+                            icon.name: "media-record"
+                        }
+                        MenuButton {
+                            objectName: "platformsButton"
+                            icon.name: "web-browser"
+                            visible: page.IsPlatformsButtonVisible
+                            enabled: root.shell.IsOnlineMenuEnabled
+                        }
+                        MenuButton {
+                            objectName: "quillonButton"
+                            icon.name: "applications-internet"
+                            visible: root.shell.IsQuillonItemVisible
+                        }
+                    }
+                    Column {
+                        anchors { left: parent.left; bottom: parent.bottom }
+
+                        MenuButton {
+                            objectName: "signinButton"
+                            icon.name: "system-users"
+                            enabled: root.shell.IsOnlineMenuEnabled
+                        }
+                        MenuButton {
+                            objectName: "settingsButton"
+                            icon.name: "preferences-system"
+                        }
+                    }
+                }
+            }
+        }
+
+        BlockingMessage {
+            anchors.fill: parent
+            message: root.message
+        }
+    }
+}
