@@ -168,8 +168,16 @@ QCoro::Task<> MainPageBase::LoadPage()
 QCoro::Task<bool> MainPageBase::StartWavoret(AppStartTrigger appStartTrigger, bool loggingIn, const QString &username,
                                              const QString &password, FrameName desiredPage)
 {
+    // Not a coroutine: the texts are copied into the start, which may wait for another one while the
+    // caller's texts are gone.
+    return SerialisedStart(appStartTrigger, loggingIn, username, password, desiredPage);
+}
+
+QCoro::Task<bool> MainPageBase::SerialisedStart(AppStartTrigger appStartTrigger, bool loggingIn, QString username,
+                                                QString password, FrameName desiredPage)
+{
     const auto guard = co_await startLock.Lock();
-    co_return co_await RunStart(appStartTrigger, loggingIn, username, password, desiredPage);
+    co_return co_await RunStart(appStartTrigger, loggingIn, std::move(username), std::move(password), desiredPage);
 }
 
 QCoro::Task<bool> MainPageBase::RunStart(AppStartTrigger appStartTrigger, bool loggingIn, QString username,

@@ -108,6 +108,8 @@ protected:
 
 private:
     QCoro::Task<> LoadPage();
+    QCoro::Task<bool> SerialisedStart(Common::AppStartTrigger appStartTrigger, bool loggingIn, QString username,
+                                      QString password, Common::FrameName desiredPage);
     // The start sequence; the caller holds the start lock.
     QCoro::Task<bool> RunStart(Common::AppStartTrigger appStartTrigger, bool loggingIn, QString username,
                                QString password, Common::FrameName desiredPage);
