@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace Wavoret::Common {
 
 class Helper {
@@ -17,6 +19,9 @@ public:
     static QString ConvertFromTextToBase64(const QString &inputText);
     // "" for 0, "1 " + wordForSingle for 1, else the count, a blank and wordForMultiple.
     static QString GetFormatedWordsForTime(int timeCount, const QString &wordForSingle, const QString &wordForMultiple);
+    // A duration in words: its hours and then its minutes, else its minutes, else its seconds; days are
+    // not shown, and less than a second (or a negative duration) is the empty text.
+    static QString GetTimeInFormatedWords(std::chrono::seconds time);
 };
 
 } // namespace Wavoret::Common

@@ -3,6 +3,8 @@
 #include "CleanExitMarker.h"
 #include "LaunchArguments.h"
 #include "LinkLauncher.h"
+#include "attached/WavoretAP.h"
+#include "converters/ConverterTypes.h"
 #include "common/Core.h"
 #include "common/FolderWorker.h"
 #include "common/HouseKeeper.h"
@@ -13,6 +15,7 @@
 #include "common/settings/LocalSettings.h"
 #include "modules/settings/SettingsInitializer.h"
 #include "selectors/TemplateSelectors.h"
+#include "triggers/TriggerTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +63,9 @@ App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
     Templates::TemplateSelectors::RegisterQmlType();
+    Triggers::RegisterQmlTypes();
+    AttachedProperty::WavoretAP::RegisterQmlType();
+    Converters::RegisterQmlTypes();
     InitializeComponent();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::OnApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &App::OnExiting);

@@ -1,13 +1,11 @@
 #include "MainPage.h"
 
 #include "PageFactory.h"
-#include "common/settings/LocalSettings.h"
 
 #include <QQuickItem>
 
 namespace Wavoret::Shared::Views {
 
-using Common::DeviceFamily;
 using Common::FrameName;
 using DisplayMode = ViewModel::SplitViewState::SplitViewDisplayMode;
 
@@ -17,26 +15,19 @@ constexpr double COMPACT_PANE_LENGTH = ViewModel::SplitViewState::CLOSED_PANE_FO
 
 namespace {
 
-struct VisualSize {
-    const char *state;
-    DisplayMode mode;
-};
-
-VisualSize VisualSizeFor(DeviceFamily family, double width)
+// The split view's display mode in each visual state of the markup.
+DisplayMode DisplayModeOf(const QString &visualState)
 {
-    if (family == DeviceFamily::MOBILE) {
-        return {"VisualSize_Phone_Menu_Trigger", DisplayMode::Overlay};
+    if (visualState == QLatin1String("VisualSize_Desktop_Menu_Inline")) {
+        return DisplayMode::Inline;
     }
-    if (width >= 900) {
-        return {"VisualSize_Desktop_Menu_Inline", DisplayMode::Inline};
+    if (visualState == QLatin1String("VisualSize_Desktop_Menu_CompactInline")) {
+        return DisplayMode::CompactInline;
     }
-    if (width >= 820) {
-        return {"VisualSize_Desktop_Menu_CompactInline", DisplayMode::CompactInline};
+    if (visualState == QLatin1String("VisualSize_Desktop_Menu_CompactOverlay")) {
+        return DisplayMode::CompactOverlay;
     }
-    if (width >= 548) {
-        return {"VisualSize_Desktop_Menu_CompactOverlay", DisplayMode::CompactOverlay};
-    }
-    return {"VisualSize_Desktop_Menu_Overlay", DisplayMode::Overlay};
+    return DisplayMode::Overlay;
 }
 
 bool IsCompact(DisplayMode mode)
@@ -76,7 +67,9 @@ void MainPage::Connect()
                    SLOT(SplitView_Pane_PointerExited()));
     SetText(FindElement(QStringLiteral("appTitle"), "QQuickLabel"), "appDisplayName");
     ConnectElement(QStringLiteral("mainPage"), "QQuickPage", SIGNAL(widthChanged()), SLOT(mainPage_SizeChanged()));
-    mainPage_SizeChanged();
+    ConnectElement(QStringLiteral("mainPage"), "QQuickPage", SIGNAL(stateChanged(QString)),
+                   SLOT(mainPage_StateChanged()));
+    mainPage_StateChanged();
 }
 
 void MainPage::ActivateNavigation()
@@ -114,17 +107,23 @@ void MainPage::hamburgerButton_Click()
 
 void MainPage::mainPage_SizeChanged()
 {
-    const QQuickItem *item = PageItem();
-    const VisualSize size = VisualSizeFor(Common::Settings::LocalSettings::DeviceFamily(), item ? item->width() : 0);
-    if (visualState != QLatin1String(size.state)) {
-        visualState = QLatin1String(size.state);
-        Q_EMIT VisualStateChanged();
-        SplitView().set_DisplayMode(size.mode);
-        SplitView().set_IsPaneOpen(size.mode == DisplayMode::Inline);
-        // Entering a state the footer starts where the content does; in the overlay modes it then stays.
-        SplitView().set_FooterMarginLeft(ContentInset());
-    }
     SplitView().UpdateFooterMargin();
+}
+
+void MainPage::mainPage_StateChanged()
+{
+    const DisplayMode mode = DisplayModeOf(VisualState());
+    SplitView().set_DisplayMode(mode);
+    SplitView().set_IsPaneOpen(mode == DisplayMode::Inline);
+    // Entering a state the footer starts where the content does; in the overlay modes it then stays.
+    SplitView().set_FooterMarginLeft(ContentInset());
+    Q_EMIT VisualStateChanged();
+}
+
+QString MainPage::VisualState() const
+{
+    const QQuickItem *item = PageItem();
+    return item ? item->state() : QString();
 }
 
 double MainPage::PaneLength() const

@@ -3,9 +3,10 @@
 // holds the menu (a toggle, the page buttons, sign-in and settings) beside or over the content frame,
 // the footer below the content, and the overlay of the blocking message.
 //
-// The window's width (and the phone family) picks the visual state and with it the split view's
-// display mode: inline from 900 pixels, compact inline from 820, compact overlay from 548, overlay
-// below and on the phone. Entering the inline state opens the pane; the others close it.
+// The window's width (and the phone family) picks the visual state of the markup, through its
+// triggers, and with it the split view's display mode: inline from 900 pixels, compact inline from
+// 820, compact overlay from 548, overlay below and on the phone. Entering the inline state opens the
+// pane; the others close it.
 
 #include "MainPageBase.h"
 #include "viewmodels/SplitViewState.h"
@@ -21,7 +22,7 @@ class MainPage : public MainPageBase {
 public:
     MainPage(QQmlEngine &engine, std::shared_ptr<IDialogService> dialogs);
 
-    QString VisualState() const { return visualState; }
+    QString VisualState() const;
     // The pane's width, and how far the content starts from the left: beside the pane in the inline
     // modes, beside the compact strip (or at the edge) in the overlay modes.
     double PaneLength() const;
@@ -35,6 +36,7 @@ public slots:
     void hamburgerButton_Click();
     void quillonButton_Click() { NavigateFromMenu(Common::FrameName::GET_QUILLON, "quillonButton_Click"); }
     void mainPage_SizeChanged();
+    void mainPage_StateChanged();
     void SplitView_Pane_PointerEntered();
     void SplitView_Pane_PointerExited();
 
@@ -53,7 +55,6 @@ private:
     bool IsUiElementNotNull(const char *handler) const;
 
     QPointer<QObject> mainSplitView;
-    QString visualState;
 };
 
 } // namespace Wavoret::Shared::Views

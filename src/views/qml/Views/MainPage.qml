@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Universal
+import Wavoret
 import "Message"
 import QtQuick.Layouts
 
@@ -18,32 +19,42 @@ Page {
 
     background: Rectangle { color: root.Universal.background }
 
-    // The overlaying modes lift the pane above the content.
-    state: page.VisualState
+    // The window's width (and the phone family) picks the state; the page sets the split view's
+    // display mode by it. The overlaying modes lift the pane above the content.
+    VisualSize_Desktop_Menu_Inline { id: menuInline }
+    VisualSize_Desktop_Menu_CompactInline { id: menuCompactInline }
+    VisualSize_Desktop_Menu_CompactOverlay { id: menuCompactOverlay }
+    VisualSize_Desktop_Menu_Overlay { id: menuOverlay }
+    VisualSize_Phone_Menu_Trigger { id: menuPhone }
     states: [
         State {
             objectName: "VisualSize_Desktop_Menu_Inline"
-            name: "VisualSize_Desktop_Menu_Inline"
+            name: objectName
+            when: menuInline.active
             PropertyChanges { target: pane; elevated: false }
         },
         State {
             objectName: "VisualSize_Desktop_Menu_CompactInline"
-            name: "VisualSize_Desktop_Menu_CompactInline"
+            name: objectName
+            when: menuCompactInline.active
             PropertyChanges { target: pane; elevated: false }
         },
         State {
             objectName: "VisualSize_Desktop_Menu_CompactOverlay"
-            name: "VisualSize_Desktop_Menu_CompactOverlay"
+            name: objectName
+            when: menuCompactOverlay.active
             PropertyChanges { target: pane; elevated: true }
         },
         State {
             objectName: "VisualSize_Desktop_Menu_Overlay"
-            name: "VisualSize_Desktop_Menu_Overlay"
+            name: objectName
+            when: menuOverlay.active
             PropertyChanges { target: pane; elevated: true }
         },
         State {
             objectName: "VisualSize_Phone_Menu_Trigger"
-            name: "VisualSize_Phone_Menu_Trigger"
+            name: objectName
+            when: menuPhone.active
             PropertyChanges { target: pane; elevated: true }
         }
     ]

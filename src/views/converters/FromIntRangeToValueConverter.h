@@ -1,0 +1,18 @@
+#pragma once
+// A number as a visibility, by the range that holds it. The values come from the markup.
+
+#include "views/converters/FromRangeToValueConverter.h"
+
+namespace Wavoret::Shared::Converters {
+
+class FromIntRangeToValueConverter : public FromRangeToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromIntRangeToValueConverter(QObject *parent = nullptr)
+        : FromRangeToValueConverter(VisibilityResult(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters

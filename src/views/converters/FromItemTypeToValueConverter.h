@@ -1,0 +1,30 @@
+#pragma once
+// An item kind (an ItemType number) as ValueForSelected when it is SelectedItemType, else as ValueForOther.
+
+#include "views/converters/GenericValueConverter.h"
+
+namespace Wavoret::Shared::Converters {
+
+class FromItemTypeToValueConverter : public GenericValueConverter {
+    Q_OBJECT
+    WAVORET_CONVERTER_PROPERTY(qint32, SelectedItemType, selectedItemType)
+    WAVORET_CONVERTER_PROPERTY(QVariant, ValueForSelected, valueForSelected)
+    WAVORET_CONVERTER_PROPERTY(QVariant, ValueForOther, valueForOther)
+
+public:
+    explicit FromItemTypeToValueConverter(QObject *parent = nullptr) : FromItemTypeToValueConverter(QVariant(), parent)
+    {
+    }
+
+protected:
+    FromItemTypeToValueConverter(const QVariant &resultDefault, QObject *parent);
+    // A missing value answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+
+private:
+    qint32 selectedItemType = 0;
+    QVariant valueForSelected;
+    QVariant valueForOther;
+};
+
+} // namespace Wavoret::Shared::Converters

@@ -1,0 +1,18 @@
+#pragma once
+// A combo box's selected item both ways, unchanged.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters {
+
+class FromStringToComboboxitemConverter : public ValueConverter {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QVariant convertBack(const QVariant &value, const QVariant &parameter = QVariant()) const;
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters

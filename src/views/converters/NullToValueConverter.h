@@ -1,0 +1,25 @@
+#pragma once
+// A missing value as one value, anything else as another.
+
+#include "views/converters/GenericValueConverter.h"
+
+namespace Wavoret::Shared::Converters {
+
+class NullToValueConverter : public GenericValueConverter {
+    Q_OBJECT
+    WAVORET_CONVERTER_PROPERTY(QVariant, ValueForNull, valueForNull)
+    WAVORET_CONVERTER_PROPERTY(QVariant, ValueForNotNull, valueForNotNull)
+
+public:
+    explicit NullToValueConverter(QObject *parent = nullptr) : NullToValueConverter(QVariant(), parent) {}
+
+protected:
+    NullToValueConverter(const QVariant &resultDefault, QObject *parent);
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+
+private:
+    QVariant valueForNull;
+    QVariant valueForNotNull;
+};
+
+} // namespace Wavoret::Shared::Converters

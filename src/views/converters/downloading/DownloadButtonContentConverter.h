@@ -1,0 +1,15 @@
+#pragma once
+// The download button's text: cancel while a download runs or pauses, download otherwise.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Downloading {
+
+class DownloadButtonContentConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Downloading

@@ -1,0 +1,16 @@
+#pragma once
+// A transfer's status (the numbers of TransferStatus and of the states a transfer can be paused
+// in) as a text; the empty text for idle and every other value.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Downloading {
+
+class DownloadTextStateContentConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Downloading

@@ -1,0 +1,16 @@
+#pragma once
+// A number of seconds as "mm:ss" (hours are not shown).
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class AgeConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    // A missing number answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

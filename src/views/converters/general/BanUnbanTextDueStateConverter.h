@@ -1,0 +1,16 @@
+#pragma once
+// A station's ban mark as the context menu's text that changes it: ban for 0, unban otherwise.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class BanUnbanTextDueStateConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    // A missing mark answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

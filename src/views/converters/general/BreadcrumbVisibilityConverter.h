@@ -1,0 +1,16 @@
+#pragma once
+// Visible for a list with at least one breadcrumb; collapsed for an empty list, none, or anything
+// but a list.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class BreadcrumbVisibilityConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

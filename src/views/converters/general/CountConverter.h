@@ -1,0 +1,16 @@
+#pragma once
+// A label's count as a caption: stations, podcasts or episodes by the label's group, the bare
+// number for other groups; the empty text for a count below 1 and anything but a label.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class CountConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,10 @@
+#include "CutAbilityConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+QVariant CutAbilityConverter::Convert(const QVariant &, const QVariant &) const
+{
+    return QString();
+}
+
+} // namespace Wavoret::Shared::Converters::General

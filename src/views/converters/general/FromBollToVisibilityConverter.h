@@ -1,0 +1,17 @@
+#pragma once
+// A flag as a visibility: with the parameter "direct" true is visible, with any other parameter
+// true is collapsed.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromBollToVisibilityConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    // A missing flag answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

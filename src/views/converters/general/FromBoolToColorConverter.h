@@ -1,0 +1,15 @@
+#pragma once
+// A flag as a brush colour. The values come from the markup.
+
+#include "views/converters/BoolToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromBoolToColorConverter : public BoolToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromBoolToColorConverter(QObject *parent = nullptr) : BoolToValueConverter(BrushResult(), parent) {}
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,15 @@
+#pragma once
+// A number as an opacity step (a 32-bit number). The values come from the markup.
+
+#include "views/converters/IntToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromIntToOpacityConverter : public IntToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromIntToOpacityConverter(QObject *parent = nullptr) : IntToValueConverter(Int32Result(), parent) {}
+};
+
+} // namespace Wavoret::Shared::Converters::General

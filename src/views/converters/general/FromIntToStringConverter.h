@@ -1,0 +1,15 @@
+#pragma once
+// A number as a text. The values come from the markup.
+
+#include "views/converters/IntToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromIntToStringConverter : public IntToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromIntToStringConverter(QObject *parent = nullptr) : IntToValueConverter(TextResult(), parent) {}
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,16 @@
+#pragma once
+// The border of a list entry by its place: a line below the first and middle entries, none below
+// the last or a lone one, nor for any other value.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromItemPositionToBorderForm : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,18 @@
+#pragma once
+// An item kind as a visibility. The values come from the markup.
+
+#include "views/converters/FromItemTypeToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromItemTypeToVisibilityConverter : public FromItemTypeToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromItemTypeToVisibilityConverter(QObject *parent = nullptr)
+        : FromItemTypeToValueConverter(VisibilityResult(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,16 @@
+#pragma once
+// A label's kind as the icon (path data) of its navigation entry: the radio, podcast, recordings and sign-in home
+// labels ("radiohome", "podcasthome", "recordinghome", "signinhome"); any other value is given back.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromLabelTypeToPathConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,15 @@
+#pragma once
+// A value, missing or not, as a number. The values come from the markup.
+
+#include "views/converters/NullToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromNullToDoubleConverter : public NullToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromNullToDoubleConverter(QObject *parent = nullptr) : NullToValueConverter(DoubleResult(), parent) {}
+};
+
+} // namespace Wavoret::Shared::Converters::General

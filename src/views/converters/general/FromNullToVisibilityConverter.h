@@ -1,0 +1,16 @@
+#pragma once
+// Whether there is a value, as a visibility: with the parameter "direct" a present value is visible,
+// with any other parameter a missing one is.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromNullToVisibilityConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

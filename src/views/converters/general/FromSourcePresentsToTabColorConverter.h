@@ -1,0 +1,16 @@
+#pragma once
+// Whether a tab's source is present, as the colour of its header: active or inactive.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromSourcePresentsToTabColorConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    // A missing flag answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,17 @@
+#pragma once
+// A visibility as a 32-bit number. The values come from the markup.
+
+#include "views/converters/VisibilityToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FromVisibilityToIntConverter : public VisibilityToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromVisibilityToIntConverter(QObject *parent = nullptr) : VisibilityToValueConverter(Int32Result(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters::General

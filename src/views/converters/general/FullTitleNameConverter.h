@@ -1,0 +1,16 @@
+#pragma once
+// What a station plays as "artist - title"; the empty text when both are empty, or for anything
+// but a playing title.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class FullTitleNameConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,12 @@
+#pragma once
+// A playback length as "hh:mm:ss", as a position is shown.
+
+#include "views/converters/general/CurrentPositionConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class MaxPositionConverter : public CurrentPositionConverter {
+    Q_OBJECT
+};
+
+} // namespace Wavoret::Shared::Converters::General

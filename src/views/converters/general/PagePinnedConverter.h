@@ -1,0 +1,15 @@
+#pragma once
+// A pinned mark as the image of the button that changes it: unpin for 1, pin otherwise.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class PagePinnedConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,15 @@
+#pragma once
+// A playback position as its number of seconds, for a slider; 0 for none.
+
+#include "views/converters/DurationConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class PositionConverter : public DurationConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

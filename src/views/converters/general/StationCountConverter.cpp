@@ -1,0 +1,29 @@
+#include "StationCountConverter.h"
+
+#include "views/converters/general/ItemCountText.h"
+
+#include <QHash>
+
+namespace Wavoret::Shared::Converters::General {
+
+QVariant StationCountConverter::Convert(const QVariant &value, const QVariant &parameter) const
+{
+    if (ConverterInput::IsAbsent(value)) {
+        return QString();
+    }
+    const auto count = Read(value, ConverterInput::Int32);
+    const auto kind = ParameterText(parameter);
+    if (!count || !kind) {
+        return {};
+    }
+    using Item = ItemCountText::Item;
+    static const QHash<QString, Item> items{
+        {QStringLiteral("radio"), Item::Station},
+        {QStringLiteral("podcast"), Item::Podcast},
+        {QStringLiteral("episode"), Item::Episode},
+    };
+    const auto item = items.constFind(*kind);
+    return *count == 0 || item == items.constEnd() ? QString() : ItemCountText::Of(*item, *count);
+}
+
+} // namespace Wavoret::Shared::Converters::General

@@ -1,0 +1,16 @@
+#pragma once
+// A number of items as a caption, by the parameter "radio", "podcast" or "episode" ("2 Stations",
+// "1 Podcast"); a count of 1 or less is singular. The empty text for no items and any other parameter.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class StationCountConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

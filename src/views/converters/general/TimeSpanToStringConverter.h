@@ -1,0 +1,15 @@
+#pragma once
+// A duration as "hh:mm:ss" (days are not shown); the empty text for a missing or negative one.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::General {
+
+class TimeSpanToStringConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::General

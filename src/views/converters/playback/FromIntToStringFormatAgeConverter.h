@@ -1,0 +1,12 @@
+#pragma once
+// A number of seconds as "mm:ss", as an age is shown.
+
+#include "views/converters/general/AgeConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromIntToStringFormatAgeConverter : public General::AgeConverter {
+    Q_OBJECT
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,18 @@
+#pragma once
+// A player state as an opacity step (a 32-bit number). The values come from the markup.
+
+#include "views/converters/FromPlaybackStateToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromPlaybackStateToOpacityConverter : public FromPlaybackStateToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromPlaybackStateToOpacityConverter(QObject *parent = nullptr)
+        : FromPlaybackStateToValueConverter(Int32Result(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,18 @@
+#pragma once
+// A player state as a visibility. The values come from the markup.
+
+#include "views/converters/FromPlaybackStateToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromPlaybackStateToVisibilityConverter : public FromPlaybackStateToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromPlaybackStateToVisibilityConverter(QObject *parent = nullptr)
+        : FromPlaybackStateToValueConverter(VisibilityResult(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,16 @@
+#pragma once
+// A player state as the colour of a station's text: the playing one while it connects, buffers or
+// plays, the other one for every other value.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromPlaybackStatusToColorConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,16 @@
+#pragma once
+// A playback kind as the icon (path data) that stands in for a missing picture: the podcast one
+// for an episode, the station one for everything else.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromPlaybackTypeToPlaceholderConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,16 @@
+#pragma once
+// A duration as its number of seconds.
+
+#include "views/converters/DurationConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromTimeSpanToIntConverter : public DurationConverter {
+    Q_OBJECT
+
+protected:
+    // A missing duration answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,16 @@
+#pragma once
+// A duration as "hh:mm:ss" (days and the sign are not shown).
+
+#include "views/converters/DurationConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromTimeSpanToStringConverter : public DurationConverter {
+    Q_OBJECT
+
+protected:
+    // A missing duration answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,18 @@
+#pragma once
+// A playback unit's kind as a visibility. The values come from the markup.
+
+#include "views/converters/FromUnitTypeToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class FromUnitTypeToVisibilityConverter : public FromUnitTypeToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromUnitTypeToVisibilityConverter(QObject *parent = nullptr)
+        : FromUnitTypeToValueConverter(VisibilityResult(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,15 @@
+#pragma once
+// Visible while a player connects, buffers or plays; collapsed for every other value.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Playback {
+
+class RadioPlayingIconVisibilityConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Playback

@@ -1,0 +1,16 @@
+#pragma once
+// A cut quality as its icon (path data): lowest below 25, low below 50, high below 75, highest above.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Recording {
+
+class FromIntToPathConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    // A missing quality answers "not set".
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Recording

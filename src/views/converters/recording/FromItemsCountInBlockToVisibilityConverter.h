@@ -1,0 +1,15 @@
+#pragma once
+// Visible for a block of more than 150 items; collapsed otherwise, also for anything but a number.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Recording {
+
+class FromItemsCountInBlockToVisibilityConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Recording

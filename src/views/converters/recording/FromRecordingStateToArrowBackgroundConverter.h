@@ -1,0 +1,18 @@
+#pragma once
+// A recorder state as the brush colour of the recording arrow. The values come from the markup.
+
+#include "views/converters/FromRecordingStateToValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Recording {
+
+class FromRecordingStateToArrowBackgroundConverter : public FromRecordingStateToValueConverter {
+    Q_OBJECT
+
+public:
+    explicit FromRecordingStateToArrowBackgroundConverter(QObject *parent = nullptr)
+        : FromRecordingStateToValueConverter(BrushResult(), parent)
+    {
+    }
+};
+
+} // namespace Wavoret::Shared::Converters::Recording

@@ -1,0 +1,16 @@
+#pragma once
+// A recorder state as the colour of the recording arrow: one while it waits for a song, one while it
+// records, and the footer's colour for every other value.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Recording {
+
+class FromRecordingStateToArrowFillConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Recording

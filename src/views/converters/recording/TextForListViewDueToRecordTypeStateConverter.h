@@ -1,0 +1,16 @@
+#pragma once
+// What a list of ongoing recordings says about a recorder state: waiting for a song, cutting songs or
+// recording on; the empty text for every other value.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Recording {
+
+class TextForListViewDueToRecordTypeStateConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Recording

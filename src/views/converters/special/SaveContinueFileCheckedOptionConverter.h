@@ -1,0 +1,16 @@
+#pragma once
+// Whether the stored-files dialog checks "keep the continuous recording" at first: when the
+// recording cut no songs.
+
+#include "views/converters/ValueConverter.h"
+
+namespace Wavoret::Shared::Converters::Special::SaveStoredFilesDialog {
+
+class SaveContinueFileCheckedOptionConverter : public ValueConverter {
+    Q_OBJECT
+
+protected:
+    QVariant Convert(const QVariant &value, const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Converters::Special::SaveStoredFilesDialog

@@ -1,0 +1,15 @@
+#pragma once
+// The narrowest page layout: a window below 548 wide, not on a phone.
+
+#include "views/triggers/WindowSizeTrigger.h"
+
+namespace Wavoret::Shared::Views::Triggers {
+
+class VisualSize_0_Trigger : public WindowSizeTrigger {
+    Q_OBJECT
+
+public:
+    explicit VisualSize_0_Trigger(QObject *parent = nullptr) : WindowSizeTrigger(Band(0, 548), parent) {}
+};
+
+} // namespace Wavoret::Shared::Views::Triggers

@@ -1,0 +1,15 @@
+#pragma once
+// A page layout for windows 720 to 900 wide, not on a phone.
+
+#include "views/triggers/WindowSizeTrigger.h"
+
+namespace Wavoret::Shared::Views::Triggers {
+
+class VisualSize_720_Trigger : public WindowSizeTrigger {
+    Q_OBJECT
+
+public:
+    explicit VisualSize_720_Trigger(QObject *parent = nullptr) : WindowSizeTrigger(Band(720, 900), parent) {}
+};
+
+} // namespace Wavoret::Shared::Views::Triggers

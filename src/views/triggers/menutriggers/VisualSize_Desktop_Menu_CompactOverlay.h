@@ -1,0 +1,15 @@
+#pragma once
+// The navigation menu as a strip that opens over the content: a window 548 to 820 wide, not on a phone.
+
+#include "views/triggers/WindowSizeTrigger.h"
+
+namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
+
+class VisualSize_Desktop_Menu_CompactOverlay : public WindowSizeTrigger {
+    Q_OBJECT
+
+public:
+    explicit VisualSize_Desktop_Menu_CompactOverlay(QObject *parent = nullptr) : WindowSizeTrigger(Band(548, 820), parent) {}
+};
+
+} // namespace Wavoret::Shared::Views::Triggers::MenuTriggers

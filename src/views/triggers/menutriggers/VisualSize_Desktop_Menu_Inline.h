@@ -1,0 +1,15 @@
+#pragma once
+// The navigation menu inline beside the content: a window at least 900 wide, not on a phone.
+
+#include "views/triggers/WindowSizeTrigger.h"
+
+namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
+
+class VisualSize_Desktop_Menu_Inline : public WindowSizeTrigger {
+    Q_OBJECT
+
+public:
+    explicit VisualSize_Desktop_Menu_Inline(QObject *parent = nullptr) : WindowSizeTrigger(Band(900), parent) {}
+};
+
+} // namespace Wavoret::Shared::Views::Triggers::MenuTriggers

@@ -1,0 +1,15 @@
+#pragma once
+// The phone's navigation menu: the stored device family is MOBILE, whatever the width.
+
+#include "views/triggers/WindowSizeTrigger.h"
+
+namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
+
+class VisualSize_Phone_Menu_Trigger : public WindowSizeTrigger {
+    Q_OBJECT
+
+public:
+    explicit VisualSize_Phone_Menu_Trigger(QObject *parent = nullptr) : WindowSizeTrigger(Phone(), parent) {}
+};
+
+} // namespace Wavoret::Shared::Views::Triggers::MenuTriggers

@@ -1,0 +1,19 @@
+#pragma once
+// Active while Value differs from NotEqualTo.
+
+#include "EqualityStateTrigger.h"
+
+namespace Wavoret::Shared::CustomStateTriggers {
+
+class NotEqualStateTrigger : public EqualityStateTrigger {
+    Q_OBJECT
+    Q_PROPERTY(QVariant NotEqualTo READ NotEqualTo WRITE SetNotEqualTo)
+
+public:
+    explicit NotEqualStateTrigger(QObject *parent = nullptr) : EqualityStateTrigger(false, parent) {}
+
+    QVariant NotEqualTo() const { return Comparand(); }
+    void SetNotEqualTo(QVariant newValue) { SetComparand(std::move(newValue)); }
+};
+
+} // namespace Wavoret::Shared::CustomStateTriggers
