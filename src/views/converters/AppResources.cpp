@@ -1,6 +1,7 @@
 #include "AppResources.h"
 
 #include <QColor>
+#include <QMarginsF>
 
 #include <utility>
 
@@ -23,6 +24,10 @@ QVariantHash DefaultResources()
         {QStringLiteral("Brush_Arrow_Recording_Wait_Background"), QColor(0xff, 0xb9, 0x00)},
         {QStringLiteral("Brush_Arrow_Recording_Active_Background"), QColor(0xe8, 0x11, 0x23)},
         {QStringLiteral("Brush_FooterArea_Foreground_Normal"), QColor(0xa0, 0xa0, 0xa0)},
+        // The space around a tile: the console's focus frame needs more room, a phone's screen less.
+        {QStringLiteral("Thickness_Tile_Desktop_Margin"), QVariant::fromValue(QMarginsF(4, 4, 4, 4))},
+        {QStringLiteral("Thickness_Tile_Xbox_Margin"), QVariant::fromValue(QMarginsF(6, 6, 6, 6))},
+        {QStringLiteral("Thickness_Tile_Phone_Margin"), QVariant::fromValue(QMarginsF(2, 2, 2, 2))},
         {QStringLiteral("ic_tab_radio"), QStringLiteral("M3 9h18v12H3z M5.5 8L17 3.2l0.8 1.8L10.3 8z")},
         {QStringLiteral("ic_tab_podcasts"),
          QStringLiteral(

@@ -1,6 +1,6 @@
 #pragma once
-// The application's resources by key: the brushes (as colours) and the icons (as SVG path data, for a
-// PathSvg) that converters and markup name. Looked up at each use; only the user interface thread
+// The application's resources by key: the brushes (as colours), the thicknesses (as QMarginsF) and the
+// icons (as SVG path data, for a PathSvg) that converters, selectors and markup name. Looked up at each use; only the user interface thread
 // uses them.
 
 #include <QHash>

@@ -6,6 +6,7 @@
 #include "ListItemTemplateSelector.h"
 #include "common/HouseKeeper.h"
 #include "common/settings/LocalSettings.h"
+#include "views/converters/AppResources.h"
 
 #include <QQmlEngine>
 
@@ -15,16 +16,19 @@ using Common::Settings::LocalSettings;
 
 namespace {
 
-// The space around a tile: the console's focus frame needs more room, a phone's screen less.
-const TileItemTemplateSelector::Margins THICKNESS_TILE_MARGINS{
-    .desktop = QMarginsF(4, 4, 4, 4),
-    .xbox = QMarginsF(6, 6, 6, 6),
-    .phone = QMarginsF(2, 2, 2, 2),
-};
+QMarginsF Thickness(const char *key)
+{
+    return Converters::AppResources::Find(QLatin1String(key)).value_or(QVariant()).value<QMarginsF>();
+}
 
 } // namespace
 
-TemplateSelectors::TemplateSelectors(QObject *parent) : QObject(parent), tiles(THICKNESS_TILE_MARGINS) {}
+TemplateSelectors::TemplateSelectors(QObject *parent)
+    : QObject(parent), tiles({.desktop = Thickness("Thickness_Tile_Desktop_Margin"),
+                              .xbox = Thickness("Thickness_Tile_Xbox_Margin"),
+                              .phone = Thickness("Thickness_Tile_Phone_Margin")})
+{
+}
 
 void TemplateSelectors::RegisterQmlType()
 {
