@@ -39,7 +39,9 @@ void PromptDialog::ContentDialog_PrimaryButtonClick()
 
 QCoro::Task<std::optional<QString>> PromptDialog::ShowAsync(QQuickItem *host)
 {
-    if (!co_await ShowOver(host)) {
+    // Awaited on its own line: inside the condition g++ 12 resumed this frame after it was destroyed.
+    const bool shown = co_await ShowOver(host);
+    if (!shown) {
         co_return std::nullopt;
     }
     co_return answer;
