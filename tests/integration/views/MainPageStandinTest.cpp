@@ -137,6 +137,13 @@ TEST_F(MainPageStandinTest, TheApplicationStartsOnlineAndDrawsItsShellInEveryFam
             }
         }
         EXPECT_GT(colours.size(), 8);
+        if (f.family == DeviceFamily::MOBILE) {
+            // The phone's menu lies over the content.
+            QMetaObject::invokeMethod(shell->findChild<QObject *>(QStringLiteral("NavigationMenu_HomeButton")), "clicked");
+            EXPECT_TRUE(page.ViewModel()->PaneShell()->SplitView().IsPaneOpen());
+            QTest::qWait(100);
+            EXPECT_TRUE(window->grabWindow().save(QStringLiteral(WAVORET_SCREENS_DIR "/MainPageStandinTest-phone-menu.png")));
+        }
         app.reset();
         XmppManager::Instance().DissconnectFromXMPPServer();
     }
