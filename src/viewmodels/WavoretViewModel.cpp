@@ -1,10 +1,26 @@
 #include "WavoretViewModel.h"
 
+#include "viewmodels/navigation/RadioNavigationViewModel.h"
+
 #include "api/requests/Connector.h"
 
 namespace Wavoret::Shared::ViewModel {
 
 using Api::Requests::Connector;
+
+namespace {
+
+// The listing of the page in front after a re-layout; the dashboard's and the podcasts' view models
+// join as they are built. The view model is held: an activation may replace it meanwhile.
+QCoro::Task<> RefreshPage(Modules::Navigation::NavigationControllerModule *navigation, Common::FrameName page)
+{
+    if (page != Common::FrameName::RADIO)
+        co_return;
+    if (const std::shared_ptr<RadioNavigationViewModel> radio = navigation->RadioNavigation())
+        co_await radio->RefreshRadioPage();
+}
+
+} // namespace
 
 WavoretViewModel::WavoretViewModel()
 {
@@ -20,7 +36,31 @@ WavoretViewModel::WavoretViewModel()
         &WavoretViewModel::ControllersControllerChanged);
     Set(navigationController, std::make_unique<NavigationControllerModule>(), "NavigationController",
         &WavoretViewModel::NavigationControllerChanged);
-    // the playback, recorder, downloader, command, size and search modules, as they are built
+    Set(playbackController, std::make_unique<PlaybackControllerModule>(), "PlaybackController",
+        &WavoretViewModel::PlaybackControllerChanged);
+    // the recorder, downloader and command modules, as they are built
+    Set(sizeController, std::make_unique<SizeControllerModule>(), "SizeController",
+        &WavoretViewModel::SizeControllerChanged);
+    // the search module, once it is built
+    // The page view models put their items into the playback units and play list entries through the
+    // playback module, and take their column counts and width bands from the size module (the search
+    // part joins these links as it is bound).
+    NavigationLinks links;
+    PlaybackControllerModule *playback = playbackController.get();
+    links.SetUnitData = [playback](const auto &singleView, Common::UnitLocation unitLocation) {
+        playback->SetUnitData(singleView, unitLocation);
+    };
+    links.ShowHideFooter = [playback] { playback->ShowHideFooter(); };
+    links.PlayRadioItem = [playback](auto item) { return playback->ContextPlayPauseButtonClick(std::move(item)); };
+    SizeControllerModule *size = sizeController.get();
+    links.GetActualColumnNumber = [size](bool ignoreLayoutRules) {
+        return size->GetActualColumnNumber(ignoreLayoutRules);
+    };
+    links.Ranges = [size] { return size->Ranges(); };
+    size->SetPageRefresh([navigation = navigationController.get()](Common::FrameName page) {
+        return RefreshPage(navigation, page);
+    });
+    navigationController->SetLinks(std::move(links));
 }
 
 WavoretViewModel::~WavoretViewModel() = default;
@@ -40,9 +80,14 @@ QCoro::Task<> WavoretViewModel::ActivateModules(Common::AppStartTrigger)
     requestController->ActivateModule(*sessionController);
     navigationController->ActivateModule(*this);
     controllersController->ActivateModule(*sessionController, *requestController, navigationController.get());
-    // Here, once they are built: the playback and recorder modules, then (awaited) the downloader
+    playbackController->ActivateModule(sessionController.get(), requestController.get(), controllersController.get(),
+                                       frameNavigator.get(), navigationController.get());
+    // Here, once they are built: the recorder module, then (awaited) the downloader
     // module, each with the session, request, item-controller and navigation modules and the frame
-    // navigator; then the command, size and search modules with this view model.
+    // navigator; then the command module with this view model.
+    // A failure is logged; the pages then keep the sizes they had.
+    sizeController->ActivateModule();
+    // Here the search module, once it is built.
     backButtonHandler->ActivateComponent(*this);
     isStarted = true;
     co_return;

@@ -13,8 +13,10 @@
 
 #include "modules/controller/ControllersOperationModule.h"
 #include "modules/navigation/NavigationControllerModule.h"
+#include "modules/playback/PlaybackControllerModule.h"
 #include "modules/request/RequestControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
+#include "modules/size/SizeControllerModule.h"
 
 #include "model/enums/ApplicationEnums.h"
 
@@ -38,6 +40,10 @@ class WavoretViewModel : public QObject {
                    ControllersController NOTIFY ControllersControllerChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Navigation::NavigationControllerModule *NavigationController READ
                    NavigationController NOTIFY NavigationControllerChanged)
+    Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Playback::PlaybackControllerModule *PlaybackController READ
+                   PlaybackController NOTIFY PlaybackControllerChanged)
+    Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Size::SizeControllerModule *SizeController READ SizeController
+                   NOTIFY SizeControllerChanged)
 
 public:
     using BackButtonHandler = PlatformBehaviors::BackButtonHandler;
@@ -45,6 +51,8 @@ public:
     using RequestControllerModule = Modules::Request::RequestControllerModule;
     using ControllersOperationModule = Modules::Controller::ControllersOperationModule;
     using NavigationControllerModule = Modules::Navigation::NavigationControllerModule;
+    using PlaybackControllerModule = Modules::Playback::PlaybackControllerModule;
+    using SizeControllerModule = Modules::Size::SizeControllerModule;
 
     WavoretViewModel();
     ~WavoretViewModel() override;
@@ -67,6 +75,8 @@ public:
     RequestControllerModule *RequestController() const { return requestController.get(); }
     ControllersOperationModule *ControllersController() const { return controllersController.get(); }
     NavigationControllerModule *NavigationController() const { return navigationController.get(); }
+    PlaybackControllerModule *PlaybackController() const { return playbackController.get(); }
+    SizeControllerModule *SizeController() const { return sizeController.get(); }
 
 Q_SIGNALS:
     // With the name of each notifying property as the constructor sets it.
@@ -74,6 +84,8 @@ Q_SIGNALS:
     void FrameNavigatorChanged();
     void ControllersControllerChanged();
     void NavigationControllerChanged();
+    void PlaybackControllerChanged();
+    void SizeControllerChanged();
 
 private:
     template<class T>
@@ -89,9 +101,11 @@ private:
     std::unique_ptr<RequestControllerModule> requestController;
     std::unique_ptr<ControllersOperationModule> controllersController;
     std::unique_ptr<NavigationControllerModule> navigationController;
-    // The playback ("PlaybackController"), recorder ("RecorderController"), downloader
-    // ("DownloaderController"), command ("CommandsController"), size ("SizeController") and search
-    // ("SearchController") modules follow in this order as they are built.
+    std::unique_ptr<PlaybackControllerModule> playbackController;
+    std::unique_ptr<SizeControllerModule> sizeController;
+    // The recorder ("RecorderController"), downloader ("DownloaderController") and command
+    // ("CommandsController") modules go between playback and size as they are built, the search
+    // module ("SearchController") after size.
 };
 
 } // namespace Wavoret::Shared::ViewModel

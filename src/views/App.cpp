@@ -3,8 +3,6 @@
 #include "CleanExitMarker.h"
 #include "LaunchArguments.h"
 #include "LinkLauncher.h"
-#include "attached/WavoretAP.h"
-#include "converters/ConverterTypes.h"
 #include "common/Core.h"
 #include "common/FolderWorker.h"
 #include "common/HouseKeeper.h"
@@ -14,8 +12,6 @@
 #include "common/logs/ImprovedLogger.h"
 #include "common/settings/LocalSettings.h"
 #include "modules/settings/SettingsInitializer.h"
-#include "selectors/TemplateSelectors.h"
-#include "triggers/TriggerTypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,10 +58,6 @@ App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
                                                              QStringLiteral("icons"), QStandardPaths::LocateDirectory));
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
-    Templates::TemplateSelectors::RegisterQmlType();
-    Triggers::RegisterQmlTypes();
-    AttachedProperty::WavoretAP::RegisterQmlType();
-    Converters::RegisterQmlTypes();
     InitializeComponent();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::OnApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &App::OnExiting);

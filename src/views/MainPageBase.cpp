@@ -96,7 +96,15 @@ void MainPageBase::Connect()
     }
     signinButton = FindElement(QStringLiteral("signinButton"), "QQuickRadioButton");
     ShowSigninState();
-    SetText(FindElement(QStringLiteral("footerAreaButton"), "QQuickButton"), "mainPage_footerNothingPlaying");
+    QObject *footer = ConnectElement(QStringLiteral("footerAreaButton"), "QQuickButton", SIGNAL(clicked()),
+                                     SLOT(spawnFooterButton_Click()));
+    SetText(footer, "mainPage_footerNothingPlaying");
+    // The player bar lies over the footer button and goes with the page's markup.
+    footerPlayerControl = std::make_unique<FooterPlayerControl>(Engine(), wavoretViewModel.get());
+    if (auto *bar = qobject_cast<QQuickItem *>(footerPlayerControl->Root()); bar && footer) {
+        bar->setParent(footer);
+        bar->setParentItem(qobject_cast<QQuickItem *>(footer));
+    }
     // Shown in a window: the page has loaded.
     if (auto *item = qobject_cast<QQuickItem *>(Root())) {
         connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
@@ -316,6 +324,14 @@ void MainPageBase::Connector_OnConnectorFoundTheRediscoveryCommand()
 void MainPageBase::signinButton_Click()
 {
     NavigateFromMenu(LocalSettings::IsSignedin() ? FrameName::PROFILE : FrameName::SIGNIN, "signinButton_Click");
+}
+
+void MainPageBase::spawnFooterButton_Click()
+{
+    [](MainPageBase *page) -> QCoro::Task<> {
+        co_await page->wavoretViewModel->PlaybackController()->SpawnFromFooter(page->wavoretViewModel.get(),
+                                                                               page->contentFrame.get());
+    }(this);
 }
 
 void MainPageBase::NavigateContentFrame(FrameName page)

@@ -13,6 +13,7 @@
 
 #include "ActivationArguments.h"
 #include "ContentFrame.h"
+#include "CustomUIControls/FooterPlayerControl.h"
 #include "IDialogService.h"
 #include "IMainPage.h"
 #include "MarkupComponent.h"
@@ -79,6 +80,8 @@ public slots:
     void adButton_Click() { NavigateFromMenu(Common::FrameName::ADPAGE, "adButton_Click"); }
     void signinButton_Click();
     void settingsButton_Click() { NavigateFromMenu(Common::FrameName::SETTING, "settingsButton_Click"); }
+    // Opens the page of the item that the footer shows.
+    void spawnFooterButton_Click();
 
 protected:
     // Makes the root view model, which the markup binds to as "page.ViewModel", and registers the page as
@@ -124,6 +127,7 @@ private:
     std::shared_ptr<IDialogService> dialogs;
     std::unique_ptr<ViewModel::WavoretViewModel> wavoretViewModel;
     std::unique_ptr<ContentFrame> contentFrame;
+    std::unique_ptr<FooterPlayerControl> footerPlayerControl;
     QPointer<QObject> signinButton;
     std::shared_ptr<Types::LivingItems::LaunchParameters> launchParameters;
     Common::AsyncLock startLock;

@@ -1,6 +1,10 @@
 #include "MarkupComponent.h"
 
+#include "attached/WavoretAP.h"
 #include "common/logs/ImprovedLogger.h"
+#include "converters/ConverterTypes.h"
+#include "selectors/TemplateSelectors.h"
+#include "triggers/TriggerTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -37,6 +41,15 @@ QLatin1String CppClassName(const QObject *object)
 MarkupComponent::MarkupComponent(QQmlEngine &engine, QUrl markup, QObject *parent)
     : QObject(parent), engine(engine), markup(std::move(markup))
 {
+    // The types of our own that the markup names, before any markup loads.
+    static const bool registered = [] {
+        Templates::TemplateSelectors::RegisterQmlType();
+        Triggers::RegisterQmlTypes();
+        AttachedProperty::WavoretAP::RegisterQmlType();
+        Converters::RegisterQmlTypes();
+        return true;
+    }();
+    Q_UNUSED(registered)
 }
 
 MarkupComponent::~MarkupComponent()

@@ -52,6 +52,7 @@ TEST_F(WavoretViewModelTest, EveryModuleIsThereUnderItsPropertyWithItsNotificati
         {"SessionController", nullptr},
         {"ControllersController", "ControllersControllerChanged"},
         {"NavigationController", "NavigationControllerChanged"},
+        {"SizeController", "SizeControllerChanged"},
     };
     const QMetaObject &meta = *vm.metaObject();
     for (const auto &row : rows) {
@@ -86,6 +87,8 @@ TEST_F(WavoretViewModelTest, EveryStartActivatesTheSameModulesAgain)
         names << signal.at(0).toString();
     EXPECT_EQ(names, oneActivation + oneActivation);
     EXPECT_EQ(vm.NavigationController(), navigation);
+    // the size module read its tile size from its resources
+    EXPECT_GT(vm.SizeController()->ServerGridViewSizes()->GridViewItemMaxWidth(), 0);
     EXPECT_TRUE(vm.IsStarted());
 }
 

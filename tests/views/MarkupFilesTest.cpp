@@ -4,6 +4,7 @@
 #include "MessageCapture.h"
 #include "ProcessLogTest.h"
 #include "views/App.h"
+#include "views/CustomUIControls/FooterPlayerControl.h"
 #include "views/DashboardPage.h"
 #include "views/IDialogService.h"
 #include "views/MainPage.h"
@@ -50,6 +51,7 @@ std::vector<Element> MainPageElements()
         {"mainPage", "QQuickPage"},         {"mainGrid", "QQuickItem"},          {"contentFrame", "QQuickStackView"},
         {"footerAreaButton", "QQuickButton"}, {"blockGrid", "QQuickRectangle"},  {"informalRing", "QQuickBusyIndicator"},
         {"informalText", "QQuickLabel"},    {"ViewSwitchButtons", "QQuickItem"},
+        {"footerPlayerControl", "QQuickRectangle"},
     };
     for (const char *button : {"homeButton", "radioButton", "podcastButton", "recordingButton", "platformsButton",
                                "signinButton", "settingsButton"}) {
@@ -94,6 +96,11 @@ const std::vector<Markup> &Markups()
          },
          {{"promptDialog", "QQuickDialog"}, {"messageText", "QQuickLabel"}, {"inputBox", "QQuickTextField"},
           {"okButton", "QQuickButton"}, {"cancelButton", "QQuickButton"}}},
+        {"Views/CustomUIControls/FooterPlayerControl.qml",
+         [](QQmlEngine &engine) { return std::make_unique<FooterPlayerControl>(engine, nullptr); },
+         {{"footerPlayerControl", "QQuickRectangle"}, {"coverImage", "QQuickImage"}, {"titleText", "QQuickLabel"},
+          {"detailText", "QQuickLabel"}, {"previousButton", "QQuickButton"}, {"playPauseStopButton", "QQuickButton"},
+          {"nextButton", "QQuickButton"}, {"volumeSlider", "QQuickSlider"}}},
         // A part of both main pages, checked there.
         {"Views/Message/BlockingMessage.qml", nullptr, {}},
     };

@@ -8,7 +8,7 @@
 #include "common/Helper.h"
 #include "common/settings/LocalSettings.h"
 #include "engine/box/StreamFilesHolder.h"
-#include "views/converters/AppResources.h"
+#include "modules/resources/AppResources.h"
 #include "views/converters/downloading/DownloadButtonContentConverter.h"
 #include "views/converters/downloading/DownloadTextStateContentConverter.h"
 #include "views/converters/general/BoolToLogicRecordConverter.h"
@@ -38,6 +38,9 @@
 #include <memory>
 
 namespace Wavoret::Testing {
+
+using Wavoret::Shared::ViewModel::Modules::AppResources;
+
 namespace {
 
 using namespace Shared::Converters;

@@ -6,7 +6,7 @@
 #include "model/base/BroadcastHomeGroupStructure.h"
 #include "model/base/BroadcastLabelItem.h"
 #include "model/radio/BroadcastCurrentPlaying.h"
-#include "views/converters/AppResources.h"
+#include "modules/resources/AppResources.h"
 #include "views/converters/FromStringToComboboxitemConverter.h"
 #include "views/converters/general/AgeConverter.h"
 #include "views/converters/general/BanUnbanTextDueStateConverter.h"
@@ -49,6 +49,8 @@
 #include <optional>
 
 namespace Wavoret::Testing {
+
+using Wavoret::Shared::ViewModel::Modules::AppResources;
 namespace {
 
 using namespace Shared::Converters;

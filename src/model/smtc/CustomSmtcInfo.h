@@ -1,7 +1,7 @@
 #pragma once
 // What the system media controls show about the playing item. The fill operations hold lockObject()
 // across a whole fill; every accessor takes it too, so a reader on another thread never meets a value
-// that is being replaced.
+// that is being replaced. A fill with a null record changes nothing.
 
 #include "model/ForQml.h"
 #include "model/Record.h"
@@ -9,6 +9,7 @@
 #include "model/enums/DirectoryEnums.h"
 #include "model/episode/BroadcastPodcastEpisodeDownload.h"
 #include "model/local/BroadcastLocalSingleFileEntity.h"
+#include "model/radio/BroadcastRadioListItem.h"
 #include "model/radio/BroadcastRadioSingleStationEntity.h"
 
 #include <QMutexLocker>
@@ -38,6 +39,17 @@ public:
     using StationView = std::shared_ptr<Types::Radio::BroadcastRadioSingleStationEntity>;
     using EpisodeDownload = std::shared_ptr<Types::Podcast::Episode::BroadcastPodcastEpisodeDownload>;
     using LocalView = std::shared_ptr<Types::Local::BroadcastLocalSingleFileEntity>;
+
+    using StationItem = std::shared_ptr<Types::Radio::BroadcastRadioListItem>;
+
+    // The station that starts to play: what it plays now, its id and its previous and next.
+    void FillCustomRadioSMTC(const StationView &singleStationEntity);
+    // New current-song data of the station: only the title, artist and cover change.
+    void FillCustomRadioSMTC(const StationItem &radioListItem);
+    // An episode: its date on the title line, its name on the artist line, no previous or next.
+    void FillCustomEpisodeSMTC(const EpisodeDownload &episodeDownloadData);
+    // A local file: its display name on the title line and no artist.
+    void FillCustomLocalSMTC(const LocalView &singleLocalView);
 
     // Recursive, so that a fill holding it can go through the setters.
     QRecursiveMutex &lockObject() const { return m_lockObject; }

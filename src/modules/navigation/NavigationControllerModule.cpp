@@ -1,9 +1,30 @@
 #include "NavigationControllerModule.h"
 
+#include "ItemsViewNavigationViewModel.h"
+
+#include "viewmodels/WavoretViewModel.h"
+#include "viewmodels/navigation/PageNavigationViewModel.h"
+#include "viewmodels/navigation/RadioNavigationViewModel.h"
+
 namespace Wavoret::Shared::ViewModel::Modules::Navigation {
 
-void NavigationControllerModule::ActivateModule(WavoretViewModel &)
+void NavigationControllerModule::ActivateModule(WavoretViewModel &wavoretViewModel)
 {
+    NavigationLinks bound = links;
+    auto *requests = wavoretViewModel.RequestController();
+    const auto *session = wavoretViewModel.SessionController();
+    if (!bound.SendItemRequest)
+        bound.SendItemRequest = [requests](QString navigationUrl, QString commandType, QString broadcastType,
+                                           QString resourceType, int tileCountDivider) {
+            return requests->SendItemRequest(std::move(navigationUrl), std::move(commandType), std::move(broadcastType),
+                                             std::move(resourceType), tileCountDivider);
+        };
+    if (!bound.SendCommonRequest)
+        bound.SendCommonRequest = [requests, session](Api::Broadcast::Parameters commonParameters) {
+            return requests->SendCommonRequest(session->DiscoveredServers(), session->SessionData(), session->GeoData(),
+                                               std::move(commonParameters));
+        };
+
     // Retire first: the status updater's RemoveEventHandlers and StopDispatcherTimer, then the
     // favourite-lists view model's RemoveEventHandlers, once those classes exist.
 
@@ -11,13 +32,16 @@ void NavigationControllerModule::ActivateModule(WavoretViewModel &)
     // (the more-info view model its session, request and navigation modules and a new MoreInfoModel,
     // the tiles view model nothing); the notifications make the bound pages switch to the new ones.
     Replace(dashboardNavigationViewModel, nullptr, "DashboardNavigation");
-    Replace(radioNavigationViewModel, nullptr, "RadioNavigation");
+    Replace(radioNavigationViewModel, std::make_shared<RadioNavigationViewModel>(wavoretViewModel, bound),
+            "RadioNavigation");
     Replace(podcastNavigationViewModel, nullptr, "PodcastNavigation");
     Replace(episodeNavigationViewModel, nullptr, "EpisodeNavigation");
     Replace(recordNavigationViewModel, nullptr, "RecordNavigation");
-    Replace(pageNavigationViewModel, nullptr, "PageNavigation");
+    Replace(pageNavigationViewModel, std::make_shared<PageNavigationViewModel>(wavoretViewModel, bound),
+            "PageNavigation");
     Replace(statusUpdaterViewModel, nullptr, "StatusUpdater");
-    Replace(itemsViewNavigationViewModel, nullptr, "ItemsViewNavigation");
+    Replace(itemsViewNavigationViewModel, std::make_shared<ItemsViewNavigationViewModel>(wavoretViewModel, bound),
+            "ItemsViewNavigation");
     Replace(moreInfoViewModel, nullptr, "MoreInfoNavigation");
     Replace(tilesViewModel, nullptr, nullptr);
     Replace(favlistsViewModel, nullptr, nullptr);

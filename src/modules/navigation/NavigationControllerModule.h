@@ -6,6 +6,8 @@
 //
 // Until its first activation every view model is null. Used on the user interface thread.
 
+#include "viewmodels/navigation/NavigationLinks.h"
+
 #include <QObject>
 #include <QString>
 
@@ -40,6 +42,9 @@ public:
     // The root view model must hold its session, request, playback and navigation modules and its
     // frame navigator already: the new view models take them from it.
     void ActivateModule(WavoretViewModel &wavoretViewModel);
+    // What the view models of the next activations use of the other modules; requests left unbound
+    // go to the root view model's request module with its session module's records.
+    void SetLinks(NavigationLinks value) { links = std::move(value); }
 
     const std::shared_ptr<DashboardNavigationViewModel> &DashboardNavigation() const
     {
@@ -72,6 +77,7 @@ private:
             Q_EMIT PropertyChanged(QString::fromLatin1(notification));
     }
 
+    NavigationLinks links;
     std::shared_ptr<DashboardNavigationViewModel> dashboardNavigationViewModel;
     std::shared_ptr<RadioNavigationViewModel> radioNavigationViewModel;
     std::shared_ptr<PodcastNavigationViewModel> podcastNavigationViewModel;

@@ -1,13 +1,15 @@
 #include "ValueConverter.h"
 
 #include "common/Localization.h"
-#include "views/converters/AppResources.h"
+#include "modules/resources/AppResources.h"
 
 #include <QLoggingCategory>
 
 #include <exception>
 
 namespace Wavoret::Shared::Converters {
+
+using Wavoret::Shared::ViewModel::Modules::AppResources;
 
 namespace {
 

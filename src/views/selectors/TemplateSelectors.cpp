@@ -6,19 +6,20 @@
 #include "ListItemTemplateSelector.h"
 #include "common/HouseKeeper.h"
 #include "common/settings/LocalSettings.h"
-#include "views/converters/AppResources.h"
+#include "modules/resources/AppResources.h"
 
 #include <QQmlEngine>
 
 namespace Wavoret::Shared::Templates {
 
 using Common::Settings::LocalSettings;
+using ViewModel::Modules::AppResources;
 
 namespace {
 
 QMarginsF Thickness(const char *key)
 {
-    return Converters::AppResources::Find(QLatin1String(key)).value_or(QVariant()).value<QMarginsF>();
+    return AppResources::Find(QLatin1String(key)).value_or(QVariant()).value<QMarginsF>();
 }
 
 } // namespace

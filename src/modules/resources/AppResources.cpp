@@ -5,14 +5,15 @@
 
 #include <utility>
 
-namespace Wavoret::Shared::Converters {
+namespace Wavoret::Shared::ViewModel::Modules {
 
 namespace {
 
-// Icons in a 24 by 24 box, filled.
+// Icons are SVG path data in a 24 by 24 box, filled.
 QVariantHash DefaultResources()
 {
     return {
+        // brushes, icons and thicknesses of the views
         {QStringLiteral("Brush_NavigationMenu_radio_Background"), QColor(0xd1, 0x34, 0x38)},
         {QStringLiteral("Brush_NavigationMenu_podcasts_Background"), QColor(0x87, 0x64, 0xb8)},
         {QStringLiteral("Brush_NavigationMenu_music_Background"), QColor(0x00, 0x78, 0xd4)},
@@ -45,6 +46,30 @@ QVariantHash DefaultResources()
                         "4.95V19h-1.5v-2.05A5 5 0 0 1 7 12z")},
         {QStringLiteral("ic_placeholder_radioStation"),
          QStringLiteral("M3 9h18v12H3z M5.5 8L17 3.2l0.8 1.8L10.3 8z M7 12a3 3 0 1 1 0 6a3 3 0 1 1 0-6z")},
+        // the page layout's measures: tiles are 180 square on a desktop and 120 on a phone, each with
+        // the tile margins above included
+        {QStringLiteral("Thickness_TabView_MainPanel_Padding"), QVariant::fromValue(QMarginsF(12, 0, 12, 0))},
+        {QStringLiteral("Thickness_panelToolbarBackgroundAndControls_Margin"),
+         QVariant::fromValue(QMarginsF(8, 0, 8, 0))},
+        {QStringLiteral("Double_Tile_Desktop_WidthPlusMargin"), 188.0},
+        {QStringLiteral("Double_Tile_Desktop_HeightPlusMargin"), 188.0},
+        {QStringLiteral("Double_Tile_Phone_WidthPlusMargin"), 124.0},
+        {QStringLiteral("Double_Tile_Phone_HeightPlusMargin"), 124.0},
+        // the surface menu on tiles: the item kinds' colours are the navigation menu's above
+        {QStringLiteral("Brush_NavigationMenu_generic_item_Background"), QColor(0x5d, 0x5a, 0x58)},
+        {QStringLiteral("Double_TileItem_MenuCommand_Width"), 36.0},
+        {QStringLiteral("Double_TileItem_MenuCommand_Height"), 36.0},
+        {QStringLiteral("ic_footer_play"), QStringLiteral("M8 5v14l11-7z")},
+        {QStringLiteral("ic_footer_pause"), QStringLiteral("M6 5h4v14H6z M14 5h4v14h-4z")},
+        {QStringLiteral("ic_record_start"), QStringLiteral("M12 4a8 8 0 1 1 0 16a8 8 0 1 1 0-16z")},
+        {QStringLiteral("ic_record_stop"), QStringLiteral("M6 6h12v12H6z")},
+        {QStringLiteral("ic_download"),
+         QStringLiteral("M11 3h2v10l3.5-3.5l1.4 1.4L12 16.8l-5.9-5.9l1.4-1.4L11 13z M5 19h14v2H5z")},
+        {QStringLiteral("ic_delete"), QStringLiteral("M9 3h6v2h5v2H4V5h5z M6 8h12l-1 13H7z")},
+        {QStringLiteral("ic_navForward"), QStringLiteral("M8.6 5.4L10 4l8 8l-8 8l-1.4-1.4L15.2 12z")},
+        {QStringLiteral("ic_menuToolbar"),
+         QStringLiteral("M12 4a2 2 0 1 1 0 4a2 2 0 1 1 0-4z M12 10a2 2 0 1 1 0 4a2 2 0 1 1 0-4z "
+                        "M12 16a2 2 0 1 1 0 4a2 2 0 1 1 0-4z")},
     };
 }
 
@@ -62,9 +87,14 @@ std::optional<QVariant> AppResources::Find(const QString &key)
     return found == Resources().constEnd() ? std::nullopt : std::optional(*found);
 }
 
+const QVariantHash &AppResources::Table()
+{
+    return Resources();
+}
+
 QVariantHash AppResources::Replace(QVariantHash resources)
 {
     return std::exchange(Resources(), std::move(resources));
 }
 
-} // namespace Wavoret::Shared::Converters
+} // namespace Wavoret::Shared::ViewModel::Modules

@@ -1,0 +1,29 @@
+#pragma once
+// An AAC or AAC+ (ADTS) station as a media source: samples of 1024 bytes of 45 ms each, whatever the
+// stream.
+
+#include "MediaStream.h"
+
+namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams {
+
+class RadioAacStream : public MediaStream {
+    Q_OBJECT
+
+public:
+    static constexpr qint32 DEFAULT_1024 = 1024;
+    static constexpr qint32 DEFAULT_4000 = 4000;
+    static constexpr qint32 DEFAULT_4096 = 4096;
+    static constexpr quint32 METAINT_4096 = 4096;
+    static constexpr quint32 METAINT_8192 = 8192;
+    static constexpr quint32 METAINT_16000 = 16000;
+    static constexpr quint32 METAINT_16384 = 16384;
+    static constexpr quint32 METAINT_32768 = 32768;
+    static constexpr qint64 SAMPLE_MILLISECONDS = 45;
+
+    explicit RadioAacStream(QObject *parent = nullptr) : MediaStream(DEFAULT_1024, parent) {}
+
+    qint32 CalculateBufferSize(quint32) const override { return DEFAULT_1024; }
+    qint64 CalculateDurationForOneBuffer() const override { return SAMPLE_MILLISECONDS * TICKS_PER_MILLISECOND; }
+};
+
+} // namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams

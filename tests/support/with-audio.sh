@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# with-audio.sh CMD...: runs CMD with a D-Bus session of its own and a PulseAudio server whose default
+# sink is a null sink, HOME and XDG_RUNTIME_DIR in a temporary folder. CMD finds the sink's name in
+# WAVORET_AUDIO_SINK; `parec -d "$WAVORET_AUDIO_SINK.monitor"` records what really played.
+# PulseAudio is stopped by its pid when CMD ends.
+set -euo pipefail
+
+if [ $# -eq 0 ]; then
+    echo "usage: $0 CMD..." >&2
+    exit 2
+fi
+
+home=$(mktemp -d "${TMPDIR:-/tmp}/wavoret-audio.XXXXXX")
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
+export HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/.config" \
+       XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" WAVORET_AUDIO_SINK=wavoret_null
+
+cat > "$home/audio.pa" <<EOF
+load-module module-native-protocol-unix
+load-module module-null-sink sink_name=$WAVORET_AUDIO_SINK rate=44100 channels=2
+set-default-sink $WAVORET_AUDIO_SINK
+EOF
+
+dbus-run-session -- bash -c '
+    set -euo pipefail
+    pulseaudio -n -F "$HOME/audio.pa" --system=false --exit-idle-time=-1 --disallow-exit --daemonize=no \
+        --log-target=file:"$HOME/pulseaudio.log" &
+    pulse=$!
+    trap "kill $pulse 2>/dev/null; wait $pulse 2>/dev/null || true" EXIT
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        kill -0 $pulse 2>/dev/null || { cat "$HOME/pulseaudio.log" >&2; exit 1; }
+        sleep 0.1
+    done
+    pactl info >/dev/null
+    "$@"
+' with-audio "$@"
