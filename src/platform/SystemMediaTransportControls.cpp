@@ -3,6 +3,7 @@
 #include "MprisPlayerAdaptor.h"
 #include "MprisRootAdaptor.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -90,11 +91,17 @@ SystemMediaTransportControls::SystemMediaTransportControls(QObject *parent) : QO
     new MprisRootAdaptor(this);
     new MprisPlayerAdaptor(this);
     metadata = MetadataOf(display);
+    // The instance outlives the application object: leave the bus while it is still there.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { set_IsEnabled(false); });
+    }
 }
 
 SystemMediaTransportControls::~SystemMediaTransportControls()
 {
-    set_IsEnabled(false);
+    if (QCoreApplication::instance() != nullptr) {
+        set_IsEnabled(false);
+    }
 }
 
 bool SystemMediaTransportControls::IsEnabled() const
