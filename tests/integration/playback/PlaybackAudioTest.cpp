@@ -4,6 +4,7 @@
 // plays stops the station. Runs under tools/standin/run and tests/support/with-audio.sh.
 
 #include "ControllerEvents.h"
+#include "SinkLevel.h"
 #include "StandinFixture.h"
 #include "TaskRunner.h"
 
@@ -15,10 +16,7 @@
 #include "platform/SystemMediaTransportControls.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace Wavoret::Testing {
 namespace {
@@ -28,38 +26,6 @@ using Common::PlaybackCommand;
 using Common::PlaybackType;
 using Common::ShadowPlayerState;
 using Playback::PlayerComponent;
-
-constexpr double AUDIBLE_RMS = 0.01;
-constexpr double SILENT_RMS = 0.001;
-
-// What the null sink plays over the given length of audio, as the RMS amplitude sox measures (-1:
-// failed). Counted in recorded bytes: an idle sink's monitor starts delivering only after a while.
-double SinkRms(std::chrono::milliseconds during)
-{
-    constexpr qint64 BYTES_PER_SECOND = 44100 * 2 * 2;
-    QTemporaryDir folder;
-    const QString raw = folder.filePath(QStringLiteral("sink.raw"));
-    QProcess parec;
-    parec.setStandardOutputFile(raw);
-    parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), qEnvironmentVariable("WAVORET_AUDIO_SINK") + ".monitor",
-                                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
-                                          QStringLiteral("--channels=2")});
-    if (!parec.waitForStarted())
-        return -1;
-    const qint64 wanted = BYTES_PER_SECOND * during.count() / 1000;
-    WaitUntil([&] { return QFileInfo(raw).size() >= wanted; }, during + std::chrono::seconds(5));
-    parec.terminate();
-    parec.waitForFinished();
-    QProcess sox;
-    sox.start(QStringLiteral("sox"), {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
-                                      QStringLiteral("44100"), QStringLiteral("-e"), QStringLiteral("signed"),
-                                      QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"),
-                                      QStringLiteral("2"), raw, QStringLiteral("-n"), QStringLiteral("stat")});
-    sox.waitForFinished();
-    const auto match = QRegularExpression(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)"))
-                           .match(QString::fromLatin1(sox.readAllStandardError()));
-    return match.hasMatch() ? match.captured(1).toDouble() : -1;
-}
 
 std::shared_ptr<Types::Podcast::Episode::BroadcastPodcastEpisodeDownload> Episode(const QString &uid)
 {
