@@ -5,15 +5,20 @@
 #include "TaskRunner.h"
 #include "TempHome.h"
 #include "common/FolderWorker.h"
+#include "common/HouseKeeper.h"
+#include "common/settings/LocalSettings.h"
 #include "common/logs/ImprovedLogger.h"
 #include "views/App.h"
+#include "views/MainPageBase.h"
 #include "views/MainPageFactory.h"
 
 #include <QFile>
 #include <QQmlEngine>
 #include <QStandardPaths>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 namespace Wavoret::Testing {
 
@@ -52,6 +57,22 @@ protected:
     }
 
     // Where the family keeps its files: the music folder, the cache on the console.
+    // The application with the main pages that create makes, forcing the family, after its first
+    // start has ended; null when it made no main page of ours.
+    Shared::Views::MainPageBase *LaunchMainPage(App::MainPageCreator create, Common::DeviceFamily family,
+                                                std::chrono::milliseconds startLimit)
+    {
+        Common::Settings::LocalSettings::SetDeviceFamily(family);
+        Common::HouseKeeper::SetApplicationStatus(Common::AppStatus::UNKNOWN);
+        app = std::make_unique<App>(engine, std::move(create));
+        EXPECT_TRUE(RunTask(app->OnLaunched({})));
+        auto *page = dynamic_cast<Shared::Views::MainPageBase *>(app->MainPage());
+        EXPECT_NE(page, nullptr);
+        EXPECT_TRUE(WaitUntil([] { return Common::HouseKeeper::ApplicationStatus() == Common::AppStatus::STARTED; },
+                              startLimit));
+        return page;
+    }
+
     static QString LogFolder()
     {
         return Common::FolderWorker().GetDefaultFolderDueToDeviceFamily() + QStringLiteral("/Wavoret Logs");
@@ -67,6 +88,7 @@ protected:
     }
 
     QQmlEngine engine;
+    std::unique_ptr<App> app;
 };
 
 } // namespace Wavoret::Testing

@@ -75,20 +75,14 @@ protected:
     // The application with the family's real main page (and these dialogs), after its first start.
     MainPageBase &Launch(DeviceFamily family = DeviceFamily::DESKTOP)
     {
-        LocalSettings::SetDeviceFamily(family);
-        HouseKeeper::SetApplicationStatus(AppStatus::UNKNOWN);
-        app = std::make_unique<App>(engine, [this](DeviceFamily family, QQmlEngine &engine)
-                                                -> std::unique_ptr<Shared::Views::IMainPage> {
-            if (family == DeviceFamily::XBOX) {
-                return std::make_unique<Shared::Views::MainPageXbox>(engine, dialogs);
-            }
-            return std::make_unique<Shared::Views::MainPage>(engine, dialogs);
-        });
-        EXPECT_TRUE(RunTask(app->OnLaunched({})));
-        auto *page = dynamic_cast<MainPageBase *>(app->MainPage());
-        EXPECT_NE(page, nullptr);
-        EXPECT_TRUE(WaitUntil([] { return HouseKeeper::ApplicationStatus() == AppStatus::STARTED; }, 10s));
-        return *page;
+        return *LaunchMainPage(
+            [this](DeviceFamily family, QQmlEngine &engine) -> std::unique_ptr<Shared::Views::IMainPage> {
+                if (family == DeviceFamily::XBOX) {
+                    return std::make_unique<Shared::Views::MainPageXbox>(engine, dialogs);
+                }
+                return std::make_unique<Shared::Views::MainPage>(engine, dialogs);
+            },
+            family, 10s);
     }
 
     static void AwaitStarts(const MainPageBase &page)
@@ -115,7 +109,6 @@ protected:
 
     std::shared_ptr<SwitchableConnectivity> connectivity = std::make_shared<SwitchableConnectivity>();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
-    std::unique_ptr<App> app;
 };
 
 TEST_F(MainPageTest, AStartOfflineActivatesTheModulesWithAnEmptySessionAndShowsTheDashboard)

@@ -55,14 +55,7 @@ protected:
 
     MainPageBase &Launch(DeviceFamily family = DeviceFamily::DESKTOP)
     {
-        LocalSettings::SetDeviceFamily(family);
-        HouseKeeper::SetApplicationStatus(AppStatus::UNKNOWN);
-        app = std::make_unique<App>(engine, &Shared::Views::MainPageFactory::Create);
-        EXPECT_TRUE(RunTask(app->OnLaunched({})));
-        auto *page = dynamic_cast<MainPageBase *>(app->MainPage());
-        EXPECT_NE(page, nullptr);
-        EXPECT_TRUE(WaitUntil([] { return HouseKeeper::ApplicationStatus() == AppStatus::STARTED; }, 60s));
-        return *page;
+        return *LaunchMainPage(&Shared::Views::MainPageFactory::Create, family, 60s);
     }
 
     static QString SessionId(const MainPageBase &page)
@@ -86,7 +79,6 @@ protected:
     static qsizetype NewSessionRequests() { return StandinControl::Requests("session/new").size(); }
 
     std::shared_ptr<SwitchableConnectivity> connectivity = std::make_shared<SwitchableConnectivity>();
-    std::unique_ptr<App> app;
 };
 
 TEST_F(MainPageStandinTest, TheApplicationStartsOnlineAndDrawsItsShellInEveryFamily)
