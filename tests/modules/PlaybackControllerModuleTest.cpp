@@ -261,5 +261,21 @@ TEST_F(PlaybackControllerModuleTest, TheHeaderButtonStartsOrStopsTheHeadersStati
                                              {PlaybackType::RADIO, PlaybackCommand::STOP, "s1"}}));
 }
 
+TEST_F(PlaybackControllerModuleTest, TheMediaControlsStopButtonStopsOnlyWhatPlays)
+{
+    ActivePageKeeper::Instance().set_ActivePage(FrameName::SINGLE_RADIO);
+    module->SetUnitData(Station(QStringLiteral("s1")), UnitLocation::HEADER);
+    ASSERT_TRUE(RunTask(module->HeaderPlayPauseButtonClick()));
+    switches.clear();
+    // the units say nothing plays: stop must not start the station
+    ASSERT_TRUE(RunTask(module->SmtcCommandButtonClick(PlaybackCommand::STOP)));
+    EXPECT_TRUE(switches.empty());
+
+    for (ViewUnit *unit : {&Header(), &Playing()})
+        unit->UnitStatus()->set_PlayerStateIndex(ShadowPlayerState::PLAYING);
+    ASSERT_TRUE(RunTask(module->SmtcCommandButtonClick(PlaybackCommand::STOP)));
+    EXPECT_EQ(switches, (std::vector<Switch>{{PlaybackType::RADIO, PlaybackCommand::STOP, "s1"}}));
+}
+
 } // namespace
 } // namespace Wavoret::Testing

@@ -330,7 +330,9 @@ QCoro::Task<> PlaybackControllerModule::SmtcCommandButtonClick(PlaybackCommand b
 {
     if (!playbackStates)
         co_return;
-    const bool playPause = button == PlaybackCommand::PLAY || button == PlaybackCommand::PAUSE;
+    // A station cannot pause: stop is the play/pause toggle, taken only while something plays.
+    const bool stop = button == PlaybackCommand::STOP && Playing().UnitStatus()->IsPlayingInProgress();
+    const bool playPause = button == PlaybackCommand::PLAY || button == PlaybackCommand::PAUSE || stop;
     const bool step = button == PlaybackCommand::NEXT || button == PlaybackCommand::PREV;
     if (!playPause && !step)
         co_return;
