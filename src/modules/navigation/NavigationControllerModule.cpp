@@ -5,6 +5,7 @@
 #include "viewmodels/WavoretViewModel.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
+#include "viewmodels/status/StatusUpdaterViewModel.h"
 
 namespace Wavoret::Shared::ViewModel::Modules::Navigation {
 
@@ -24,9 +25,19 @@ void NavigationControllerModule::ActivateModule(WavoretViewModel &wavoretViewMod
             return requests->SendCommonRequest(session->DiscoveredServers(), session->SessionData(), session->GeoData(),
                                                std::move(commonParameters));
         };
+    // always the status updater of the latest activation
+    if (!bound.UpdatePageContentFromHistoryList)
+        bound.UpdatePageContentFromHistoryList = [this](Common::FrameName activePage) {
+            if (statusUpdaterViewModel)
+                statusUpdaterViewModel->UpdatePageContentFromHistoryList(activePage);
+        };
 
-    // Retire first: the status updater's RemoveEventHandlers and StopDispatcherTimer, then the
-    // favourite-lists view model's RemoveEventHandlers, once those classes exist.
+    // Retire first, so that one of each works at a time: the status updater, then the
+    // favourite-lists view model's RemoveEventHandlers once that class exists.
+    if (statusUpdaterViewModel) {
+        statusUpdaterViewModel->RemoveEventHandlers();
+        statusUpdaterViewModel->StopDispatcherTimer();
+    }
 
     // Each takes the root view model as it is created here, in this order, once its class exists
     // (the more-info view model its session, request and navigation modules and a new MoreInfoModel,
@@ -39,7 +50,7 @@ void NavigationControllerModule::ActivateModule(WavoretViewModel &wavoretViewMod
     Replace(recordNavigationViewModel, nullptr, "RecordNavigation");
     Replace(pageNavigationViewModel, std::make_shared<PageNavigationViewModel>(wavoretViewModel, bound),
             "PageNavigation");
-    Replace(statusUpdaterViewModel, nullptr, "StatusUpdater");
+    Replace(statusUpdaterViewModel, std::make_shared<StatusUpdaterViewModel>(wavoretViewModel), "StatusUpdater");
     Replace(itemsViewNavigationViewModel, std::make_shared<ItemsViewNavigationViewModel>(wavoretViewModel, bound),
             "ItemsViewNavigation");
     Replace(moreInfoViewModel, nullptr, "MoreInfoNavigation");

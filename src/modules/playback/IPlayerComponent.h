@@ -36,6 +36,8 @@ public:
     // The media player's own mute flag, apart from the volume.
     virtual bool IsPlayerMuted() const = 0;
     virtual void SetPlayerMuted(bool muted) = 0;
+    // Of what plays, in milliseconds; 0 while it is not known.
+    virtual qint64 Duration() const { return 0; }
 
 Q_SIGNALS:
     // A system media button, as the command it stands for (PLAY, PAUSE, STOP, NEXT, PREV).

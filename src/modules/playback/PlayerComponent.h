@@ -94,7 +94,7 @@ public:
     void set_RepeatState(int value) { repeatState = value; }
     // milliseconds
     qint64 Position() const { return position; }
-    qint64 Duration() const { return duration; }
+    qint64 Duration() const override { return duration; }
     int NaturalDurationInSeconds() const { return naturalDurationInSeconds; }
     const std::shared_ptr<CustomSmtcInfo> &SmtcInfo() const { return smtcInfo; }
     QMediaPlayer *CurrentPlayer() const { return currentPlayer; }

@@ -1,6 +1,6 @@
 // The media controls with real playback behind them: the playback module plays a stand-in station
 // into the null sink, and playerctl, as any program on the session bus, reads the status and the
-// song and presses next, which has to reach the service. The song comes as the service brings it:
+// song and presses next, which has to reach the service, then play-pause and stop. The song comes as the service brings it:
 // the title the station announced in-band, in a stream-list replace event over the session's event
 // channel. Runs under tools/standin/run and tests/support/with-audio.sh.
 
@@ -17,6 +17,7 @@
 #include "modules/request/RequestControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
 #include "platform/SystemMediaTransportControls.h"
+#include "viewmodels/status/StatusUpdaterViewModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,6 +89,9 @@ protected:
         playback.ActivateModule(&session, &requests, &registry, nullptr, nullptr);
         player = dynamic_cast<PlayerComponent *>(playback.Player());
         ASSERT_TRUE(player);
+        // the controllers' states reach the playback units, as in the application
+        statusUpdater = std::make_unique<Shared::ViewModel::StatusUpdaterViewModel>(
+            Shared::ViewModel::StatusUpdaterViewModel::Parts{&playback, nullptr, nullptr});
     }
 
     void TearDown() override
@@ -102,6 +106,12 @@ protected:
         XmppManager::Instance().DissconnectFromXMPPServer();
         EXPECT_TRUE(RunTask(registry.StopAllControllers()).value_or(false));
         StandinFixture::TearDown();
+    }
+
+    bool Stops()
+    {
+        return WaitUntil([this] { return player->CurrentPlaybackState() != ShadowPlayerState::PLAYING; }, 30s)
+               && Shows({QStringLiteral("status")}, QStringLiteral("Stopped")) && SinkRms(1000ms) < SILENT_RMS;
     }
 
     bool Plays()
@@ -127,10 +137,11 @@ protected:
     Shared::ViewModel::Modules::Controller::ControllersOperationModule registry;
     Playback::PlaybackControllerModule playback;
     PlayerComponent *player = nullptr;
+    std::unique_ptr<Shared::ViewModel::StatusUpdaterViewModel> statusUpdater;
     OpenedSession opened;
 };
 
-TEST_F(PlaybackMpris, AClientSeesThePlayingSongAndItsNextButtonReachesTheService)
+TEST_F(PlaybackMpris, AClientSeesThePlayingSongAndItsButtonsReachTheApplication)
 {
     // the station's page, with a next station offered
     auto station = MakeStation(kStation, QStringLiteral("MP3"));
@@ -152,6 +163,15 @@ TEST_F(PlaybackMpris, AClientSeesThePlayingSongAndItsNextButtonReachesTheService
     Playerctl({QStringLiteral("next")});
     EXPECT_TRUE(WaitUntil([] { return !StandinControl::Requests("/broadcast/common/next").isEmpty(); }));
     EXPECT_TRUE(Plays());
+
+    // play-pause stops the station (it cannot pause) and starts it again; stop stops it
+    Playerctl({QStringLiteral("play-pause")});
+    EXPECT_TRUE(Stops());
+    Playerctl({QStringLiteral("play-pause")});
+    EXPECT_TRUE(Plays());
+    EXPECT_TRUE(Shows({QStringLiteral("status")}, QStringLiteral("Playing")));
+    Playerctl({QStringLiteral("stop")});
+    EXPECT_TRUE(Stops());
 }
 
 } // namespace
