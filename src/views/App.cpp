@@ -3,6 +3,9 @@
 #include "CleanExitMarker.h"
 #include "LaunchArguments.h"
 #include "LinkLauncher.h"
+#include "LogoImageProvider.h"
+#include "MainPageBase.h"
+#include "api/broadcast/DirectoryAddress.h"
 #include "common/Core.h"
 #include "common/FolderWorker.h"
 #include "common/HouseKeeper.h"
@@ -45,11 +48,8 @@ const QString LOG_TYPE = QStringLiteral("log");
 
 } // namespace
 
-App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
-    : MarkupComponent(engine, ModuleUrl(QStringLiteral("App.qml")), parent), createMainPage(std::move(createMainPage))
+void App::UseIconTheme()
 {
-    // Before anything reads the theme setting: its first value is the skins list's default.
-    SkinHelper::ConnectThemeSettingDefault();
     // Icons by name come from the desktop's theme, else from the one scripts/setup installs. Without
     // a desktop (offscreen, a bare window manager) Qt looks for themes nowhere.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
@@ -58,6 +58,22 @@ App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
                                                              QStringLiteral("icons"), QStandardPaths::LocateDirectory));
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
+}
+
+App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
+    : MarkupComponent(engine, ModuleUrl(QStringLiteral("App.qml")), parent), createMainPage(std::move(createMainPage))
+{
+    // Before anything reads the theme setting: its first value is the skins list's default.
+    SkinHelper::ConnectThemeSettingDefault();
+    UseIconTheme();
+    // Relative picture paths of the service's answers are on the server its session talks to.
+    LogoImageProvider::Install(engine, [app = QPointer<App>(this)] {
+        const auto *page = app ? dynamic_cast<const MainPageBase *>(app->mainPage.get()) : nullptr;
+        const auto *session = page ? page->ViewModel()->SessionController() : nullptr;
+        const QString server = session ? Api::Broadcast::DirectoryAddress::FirstServer(session->DiscoveredServers())
+                                       : QString();
+        return server.isEmpty() ? QString() : QStringLiteral("https://") + server;
+    });
     InitializeComponent();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::OnApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &App::OnExiting);

@@ -30,6 +30,8 @@ class App : public MarkupComponent {
 public:
     // The look of every control; it follows the skin's light or dark theme.
     static constexpr const char *CONTROLS_STYLE = "Universal";
+    // Icons by their names, also without a desktop; the constructor sets them up.
+    static void UseIconTheme();
 
     // Creates the main page of a device family (MainPageFactory::Create in the program).
     using MainPageCreator = std::function<std::unique_ptr<IMainPage>(Common::DeviceFamily family, QQmlEngine &engine)>;

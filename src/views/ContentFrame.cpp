@@ -26,6 +26,9 @@ void ContentFrame::Navigate(const QString &pageType, const ViewModel::Navigation
             {QStringLiteral("ContentFrame : Navigate : no page to show"), pageType});
         return;
     }
+    if (!pages.empty()) {
+        pages.back().page->NavigatingFrom();
+    }
     QMetaObject::invokeMethod(stackView, "showPage", Q_ARG(QVariant, QVariant::fromValue<QObject *>(page->PageItem())));
     pages.push_back({std::move(page), parameter});
     pages.back().page->NavigatedTo(parameter);
@@ -36,6 +39,7 @@ void ContentFrame::GoBack()
     if (!CanGoBack()) {
         return;
     }
+    pages.back().page->NavigatingFrom();
     QMetaObject::invokeMethod(stackView, "removePage");
     pages.pop_back();
     pages.back().page->NavigatedTo(pages.back().parameter);

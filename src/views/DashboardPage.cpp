@@ -1,6 +1,7 @@
 #include "DashboardPage.h"
 
 #include "common/Localization.h"
+#include "viewmodels/WavoretViewModel.h"
 
 namespace Wavoret::Shared::Views {
 
@@ -16,6 +17,12 @@ void DashboardPage::Connect()
     if (pageTitle) {
         pageTitle->setProperty("text", Common::Localization::GetString(QStringLiteral("dashboardPage_title")));
     }
+}
+
+void DashboardPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter)
+{
+    if (parameter.ViewModel != nullptr)
+        parameter.ViewModel->PaneShell()->DashboardItem()->set_IsItemActive(true);
 }
 
 } // namespace Wavoret::Shared::Views

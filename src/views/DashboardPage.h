@@ -16,6 +16,8 @@ public:
 
 protected:
     void Connect() override;
+    // The menu marks the dashboard as the page in front.
+    void OnNavigatedTo(const ViewModel::NavigationTriple &parameter) override;
 
 private:
     QPointer<QObject> pageTitle;

@@ -7,6 +7,7 @@
 #include "common/HouseKeeper.h"
 #include "common/Localization.h"
 #include "common/settings/LocalSettings.h"
+#include "model/ForQml.h"
 #include "modules/model/ActivePageKeeper.h"
 
 #include <QLocale>
@@ -93,6 +94,18 @@ void MainPageBase::Connect()
     for (const auto &button : buttons) {
         SetText(ConnectElement(QLatin1String(button.name), "QQuickRadioButton", SIGNAL(clicked()), button.slot),
                 button.key);
+    }
+    // Each entry shows the shell's mark of its page.
+    const ViewModel::SplitViewShell &shell = *wavoretViewModel->PaneShell();
+    const std::pair<const char *, const std::shared_ptr<Model::SplitViewShellModel::TabItemModel> &> tabs[] = {
+        {"homeButton", shell.DashboardItem()},     {"radioButton", shell.RadioItem()},
+        {"podcastButton", shell.PodcastItem()},    {"recordingButton", shell.RecordItem()},
+        {"platformsButton", shell.PlatformsItem()}, {"quillonButton", shell.QuillonItem()},
+        {"signinButton", shell.SigninItem()},      {"settingsButton", shell.SettingsItem()},
+    };
+    for (const auto &[name, tab] : tabs) {
+        if (QObject *element = FindElement(QLatin1String(name), "QQuickRadioButton"))
+            element->setProperty("tab", QVariant::fromValue<QObject *>(Wavoret::Model::ForQml(tab)));
     }
     signinButton = FindElement(QStringLiteral("signinButton"), "QQuickRadioButton");
     ShowSigninState();

@@ -1,5 +1,7 @@
 #include "MarkupComponent.h"
 
+#include "CustomUIControls/SurfaceMenuControl.h"
+#include "ViewCustomControls/VariableGridView.h"
 #include "attached/WavoretAP.h"
 #include "common/logs/ImprovedLogger.h"
 #include "converters/ConverterTypes.h"
@@ -47,6 +49,8 @@ MarkupComponent::MarkupComponent(QQmlEngine &engine, QUrl markup, QObject *paren
         Triggers::RegisterQmlTypes();
         AttachedProperty::WavoretAP::RegisterQmlType();
         Converters::RegisterQmlTypes();
+        ViewCustomControls::VariableGridView::RegisterQmlTypes();
+        SurfaceMenuControl::RegisterQmlType();
         return true;
     }();
     Q_UNUSED(registered)
@@ -71,7 +75,9 @@ bool MarkupComponent::InitializeComponent()
     QQmlComponent component(&engine, markup, QQmlComponent::PreferSynchronous);
     QObject *object = component.isReady() ? component.beginCreate(engine.rootContext()) : nullptr;
     if (object != nullptr) {
-        if (object->metaObject()->indexOfProperty("page") >= 0) {
+        // A control's own "page" of another type (the page it shows breadcrumbs for) is not ours.
+        const int page = object->metaObject()->indexOfProperty("page");
+        if (page >= 0 && object->metaObject()->property(page).metaType().flags().testFlag(QMetaType::PointerToQObject)) {
             component.setInitialProperties(object, {{QStringLiteral("page"), QVariant::fromValue<QObject *>(this)}});
         }
         component.completeCreate();
@@ -105,6 +111,14 @@ QObject *MarkupComponent::FindElement(const QString &objectName, const char *cla
         return nullptr;
     }
     return element;
+}
+
+void MarkupComponent::ConnectClicks(std::initializer_list<Click> clicks)
+{
+    for (const Click &click : clicks) {
+        if (QObject *element = FindElement(QLatin1String(click.name), click.className))
+            connect(element, SIGNAL(clicked()), this, click.slot);
+    }
 }
 
 void MarkupComponent::WriteBack(QObject *element, const char *elementProperty, const char *componentProperty)

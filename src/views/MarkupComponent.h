@@ -7,7 +7,7 @@
 //         : MarkupComponent(engine, ModuleUrl("Views/PlaceholderMainPage.qml")) { InitializeComponent(); }
 //     void PlaceholderMainPage::Connect() { titleText = FindElement("titleText", "QQuickLabel"); }
 //
-// A markup whose root declares a property "page" gets the component there, to bind to. Events are
+// A markup whose root declares an object property "page" gets the component there, to bind to. Events are
 // wired in Connect with QObject::connect(element, SIGNAL(clicked()), this, SLOT(radioButton_Click())):
 // the controls' classes are not public, their signals are reached by name.
 
@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <initializer_list>
 #include <vector>
 
 class QQmlEngine;
@@ -47,6 +48,14 @@ protected:
     // The element with that objectName under the root, when it is a className (or derives from it).
     // An absent element gives null; one of another class gives null and is reported in the log.
     QObject *FindElement(const QString &objectName, const char *className) const;
+
+    // The clicked() of each named element (found as FindElement finds it) to the component's slot.
+    struct Click {
+        const char *name;
+        const char *slot;  // SLOT(backButton_Click())
+        const char *className = "QQuickButton";
+    };
+    void ConnectClicks(std::initializer_list<Click> clicks);
 
     // Once the component is initialised (Connect has run), every change of the element's property is
     // stored into the component's own property; changes made while it loads, such as Connect's own

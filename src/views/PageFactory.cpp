@@ -1,6 +1,8 @@
 #include "PageFactory.h"
 
 #include "DashboardPage.h"
+#include "RadioPage.h"
+#include "SingleRadioPage.h"
 
 namespace Wavoret::Shared::Views {
 
@@ -10,6 +12,12 @@ std::unique_ptr<WavoretPage> PageFactory::Create(const QString &pageType, QQmlEn
 {
     if (pageType == TypeOf(FrameName::DASHBOARD)) {
         return std::make_unique<DashboardPage>(engine);
+    }
+    if (pageType == TypeOf(FrameName::RADIO)) {
+        return std::make_unique<RadioPage>(engine);
+    }
+    if (pageType == TypeOf(FrameName::SINGLE_RADIO)) {
+        return std::make_unique<SingleRadioPage>(engine);
     }
     return nullptr;
 }

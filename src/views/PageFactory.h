@@ -1,6 +1,6 @@
 #pragma once
 // The content pages by page type, and the page type of each page name. A page type without a page
-// yet ("RadioPage" until the radio page exists) creates nothing.
+// yet ("PodcastPage" until the podcast page exists) creates nothing.
 
 #include "WavoretPage.h"
 #include "model/enums/ApplicationEnums.h"

@@ -30,6 +30,8 @@ public:
     // The frame shows the page with its navigation data: the page becomes the active page, the shell's
     // menu items lose their active mark, and the page takes the data.
     void NavigatedTo(const ViewModel::NavigationTriple &parameter);
+    // The frame is about to show another page (or go back from this one).
+    void NavigatingFrom() { OnNavigatingFrom(); }
 
     void RaisePropertyChanged(const QString &propertyName) { Q_EMIT PropertyChanged(propertyName); }
 
@@ -42,6 +44,7 @@ protected:
 
     void SetSupportsSetNavigationData(bool value) { supportsSetNavigationData = value; }
     virtual void OnNavigatedTo(const ViewModel::NavigationTriple &parameter) { Q_UNUSED(parameter); }
+    virtual void OnNavigatingFrom() {}
 
 private:
     const Common::FrameName frameName;

@@ -140,6 +140,28 @@ TEST(SurfaceMenuHelperSets, ButtonsBuiltBeforeTheCommandModuleCarryNoCommandAndL
     EXPECT_EQ(helper.CommandController(), nullptr);
 }
 
+TEST(SurfaceMenuHelperSets, ReturnedSetsAreQueuedOnceAndOnlyTheNewestAreKept)
+{
+    SurfaceMenuHelper helper;
+    const auto item = std::make_shared<Radio::BroadcastRadioListItem>();
+    const auto first = helper.CreateRadioSet(item);
+    helper.ReturnRadioSet(first);
+    helper.ReturnRadioSet(first);
+    EXPECT_EQ(helper.RadioSetQueue(), SurfaceMenuHelper::SetQueue{first});
+    EXPECT_TRUE(helper.PodcastSetQueue().empty());
+
+    // Nothing takes them out again: hovering over many tiles must not make the queue grow for ever.
+    SurfaceMenuHelper::SetQueue newest;
+    for (std::size_t i = 0; i < SurfaceMenuHelper::SET_QUEUE_LIMIT; ++i) {
+        newest.push_back(helper.CreatePodcastSet(item));
+        helper.ReturnPodcastSet(newest.back());
+        helper.ReturnRadioSet(helper.CreateRadioSet(item));
+    }
+    EXPECT_EQ(helper.PodcastSetQueue(), newest);
+    EXPECT_EQ(helper.RadioSetQueue().size(), SurfaceMenuHelper::SET_QUEUE_LIMIT);
+    EXPECT_NE(helper.RadioSetQueue().front(), first);
+}
+
 TEST(SurfaceMenuHelperSets, ANewSetIsEmptyAndTheHelperStartsWithOne)
 {
     const SurfaceMenuSet set;

@@ -245,7 +245,7 @@ TEST_F(MainPageTest, MenuTargetsWithoutAPageYetLeaveTheFrameAsItWasAndAreLogged)
         {"settingsButton", false, "SettingsPage"},
         {"signinButton", false, "SigninPage"},
         {"signinButton", true, "ProfilePage"},
-        {"radioButton", false, "RadioPage"},
+        {"podcastButton", false, "PodcastPage"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.button);

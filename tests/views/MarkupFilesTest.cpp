@@ -1,6 +1,7 @@
 // Every markup file of the views loads through its class without a warning of the QML engine, and
 // holds the named elements its class connects, of their classes. A new markup file needs its row.
 
+#include "ControlFixture.h"
 #include "MessageCapture.h"
 #include "ProcessLogTest.h"
 #include "views/App.h"
@@ -11,6 +12,8 @@
 #include "views/MainPageXbox.h"
 #include "views/MessageDialog.h"
 #include "views/PromptDialog.h"
+#include "views/RadioPage.h"
+#include "views/SingleRadioPage.h"
 
 #include <QDirIterator>
 #include <QQmlEngine>
@@ -65,6 +68,33 @@ std::vector<Element> MainPageElements()
     return elements;
 }
 
+// The toolbar of the directory pages (PageToolBar.qml) with its named states.
+std::vector<Element> PageToolBarElements()
+{
+    std::vector<Element> elements{
+        {"toolBarHeader", "QQuickRectangle"}, {"searchAndTitleGrid", "QQuickItem"}, {"searchGrid", "QQuickItem"},
+        {"titleGrid", "QQuickItem"},          {"pageTitle", "QQuickLabel"},         {"searchTextBox", "QQuickTextField"},
+        {"ToolBarStates", "QQuickStateGroup"}, {"ToolBarSizes", "QQuickStateGroup"},
+    };
+    for (const char *button : {"fakeRectangle1", "backButton", "homeButton", "searchButton", "closeButton", "pinButton",
+                               "favButton", "toolbarCommandBar"}) {
+        elements.push_back({button, "QQuickButton"});
+    }
+    for (const char *state : {"VisualSize_Desktop_ToolBar_0", "VisualSize_Desktop_ToolBar_548",
+                              "VisualSize_Desktop_ToolBar_720", "VisualSize_Desktop_ToolBar_900",
+                              "VisualSize_Phone_ToolBar", "VisualSize_Desktop_ToolBar_Small_Size",
+                              "VisualSize_Desktop_ToolBar_Big_Size", "VisualSize_Phone_ToolBar_Small_Size"}) {
+        elements.push_back({state, "QQuickState"});
+    }
+    return elements;
+}
+
+// A control that is markup only.
+std::function<std::unique_ptr<MarkupComponent>(QQmlEngine &)> MarkupOnly(const char *file)
+{
+    return [file](QQmlEngine &engine) { return std::make_unique<MarkupOnlyControl>(engine, QLatin1String(file)); };
+}
+
 const std::vector<Markup> &Markups()
 {
     static const std::vector<Markup> markups{
@@ -101,6 +131,63 @@ const std::vector<Markup> &Markups()
          {{"footerPlayerControl", "QQuickRectangle"}, {"coverImage", "QQuickImage"}, {"titleText", "QQuickLabel"},
           {"detailText", "QQuickLabel"}, {"previousButton", "QQuickButton"}, {"playPauseStopButton", "QQuickButton"},
           {"nextButton", "QQuickButton"}, {"volumeSlider", "QQuickSlider"}}},
+        {"Views/ViewCustomControls/ItemsListView.qml",
+         [](QQmlEngine &engine) {
+             return std::make_unique<MarkupOnlyControl>(engine, QStringLiteral("Views/ViewCustomControls/ItemsListView.qml"));
+         },
+         {{"itemsListView", "QQuickListView"}}},
+        {"Views/ViewCustomControls/BreadcrumbBar.qml",
+         [](QQmlEngine &engine) {
+             return std::make_unique<MarkupOnlyControl>(engine, QStringLiteral("Views/ViewCustomControls/BreadcrumbBar.qml"));
+         },
+         {{"breadcrumbListBox", "QQuickListView"}}},
+        {"Views/RadioPage.qml",
+         [](QQmlEngine &engine) { return std::make_unique<RadioPage>(engine); },
+         Concat(PageToolBarElements(),
+                {{"radioPage", "QQuickPage"}, {"mainGrid", "QQuickItem"},
+                 {"panelToolbarBackgroundAndControls", "QQuickItem"}, {"breadcrumbListGrid", "QQuickItem"},
+                 {"horizontallIndicator", "QQuickRectangle"}, {"itemsGridView", "QQuickItem"},
+                 {"itemsListView", "QQuickListView"}, {"breadcrumbListBox", "QQuickListView"},
+                 {"controlContextFlyout", "QQuickMenu"}, {"pinToolBarButton", "QQuickMenuItem"},
+                 {"preLayoutSeparator", "QQuickMenuSeparator"}, {"layoutSpacedTilesToggleButton", "QQuickMenuItem"},
+                 {"layoutListToggleButton", "QQuickMenuItem"},
+                 {"preDisplayedStreamSettingsSeparator", "QQuickMenuSeparator"},
+                 {"displayedStreamSettingsButton", "QQuickMenuItem"}})},
+        {"Views/SingleRadioPage.qml",
+         [](QQmlEngine &engine) { return std::make_unique<SingleRadioPage>(engine); },
+         Concat(PageToolBarElements(),
+                {{"singleRadioPage", "QQuickPage"}, {"contentContainer", "QQuickItem"},
+                 {"panelToolbarBackgroundAndControls", "QQuickItem"}, {"singleRadioViewControlArea", "QQuickItem"},
+                 {"moreInfoButton", "QQuickButton"}, {"moreInfoControl", "QQuickItem"},
+                 {"controlContextFlyout", "QQuickMenu"}, {"favToolBarButton", "QQuickMenuItem"},
+                 {"banToolBarButton", "QQuickMenuItem"}, {"preDisplayedStreamSettingsSeparator", "QQuickMenuSeparator"},
+                 {"displayedStreamSettingsButton", "QQuickMenuItem"}})},
+        {"Views/CustomUIControls/SingleRadioViewControl.qml",
+         [](QQmlEngine &engine) { return std::make_unique<SingleRadioViewControl>(engine); },
+         {{"singleRadioViewControl", "QQuickItem"}, {"contentGrid", "QQuickItem"},
+          {"contentPanel_desktopPortrait", "QQuickItem"}, {"contentPanel_desktopLandscape", "QQuickItem"},
+          {"mediaButtonsContainer", "QQuickItem"}, {"audioVolume", "QQuickButton"}, {"recordButton", "QQuickButton"},
+          {"previousButton", "QQuickButton"}, {"playPauseButton", "QQuickButton"}, {"nextButton", "QQuickButton"},
+          {"favUnfavArea_desktopLandscape", "QQuickItem"}, {"favUnfavButton", "QQuickButton"},
+          {"volumeSlider", "QQuickSlider"}, {"coverImage", "QQuickImage"}, {"stationName", "QQuickLabel"},
+          {"stationGenres", "QQuickLabel"}, {"nowPlaying", "QQuickLabel"}, {"ContentStates", "QQuickStateGroup"},
+          {"VisualSize_Portrait_Desktop_State", "QQuickState"}, {"VisualSize_Landscape_Desktop_State", "QQuickState"}}},
+        {"Views/ViewCustomControls/VariableGridView.qml", MarkupOnly("Views/ViewCustomControls/VariableGridView.qml"),
+         {{"tileGridList", "QQuickListView"}}},
+        {"Views/ViewCustomControls/ArtistGridView.qml", MarkupOnly("Views/ViewCustomControls/ArtistGridView.qml"),
+         {{"tileGridList", "QQuickListView"}}},
+        {"Views/CustomUIControls/SurfaceMenuControl.qml", MarkupOnly("Views/CustomUIControls/SurfaceMenuControl.qml"),
+         {{"surfaceMenuControl", "Wavoret::Shared::Views::SurfaceMenuControl"}, {"colorBorder", "QQuickRectangle"},
+          {"contentGrid", "QQuickRow"}}},
+        // Parts of the tile grids, checked with a grid of stations and labels (VariableGridViewTest).
+        {"Views/ViewCustomControls/TileGridList.qml", nullptr, {}},
+        {"Views/ViewCustomControls/Tiles/ContextMenuArea.qml", nullptr, {}},
+        {"Views/ViewCustomControls/Tiles/LabelTile.qml", nullptr, {}},
+        {"Views/ViewCustomControls/Tiles/PictureTile.qml", nullptr, {}},
+        {"Views/ViewCustomControls/Tiles/RadioTile.qml", nullptr, {}},
+        {"Views/ViewCustomControls/Tiles/TileFrame.qml", nullptr, {}},
+        // A part of the directory pages, checked there.
+        {"Views/CustomUIControls/PageToolBar.qml", nullptr, {}},
         // A part of both main pages, checked there.
         {"Views/Message/BlockingMessage.qml", nullptr, {}},
     };

@@ -6,6 +6,8 @@
 #include "model/podcast/BroadcastPodcastPodcastListItem.h"
 #include "model/radio/BroadcastRadioListItem.h"
 
+#include <algorithm>
+
 namespace Wavoret::Shared::ViewModel::Modules::SurfaceMenu {
 
 using Common::SurfaceMenuSetType;
@@ -130,6 +132,15 @@ std::shared_ptr<SurfaceMenuButton> SurfaceMenuHelper::CreateButton(const ButtonK
     if (commandController)
         button->set_Command(commandController->property(kind.commandProperty).value<QObject *>());
     return button;
+}
+
+void SurfaceMenuHelper::Enqueue(SetQueue &queue, std::shared_ptr<SurfaceMenuSet> set)
+{
+    if (!set || std::find(queue.cbegin(), queue.cend(), set) != queue.cend())
+        return;
+    queue.push_back(std::move(set));
+    if (queue.size() > SET_QUEUE_LIMIT)
+        queue.pop_front();
 }
 
 QVariant SurfaceMenuHelper::Resource(const char *key) const

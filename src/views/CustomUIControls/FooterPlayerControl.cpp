@@ -1,15 +1,12 @@
 #include "FooterPlayerControl.h"
 
-#include "common/settings/ApplicationSettings.h"
+#include "VolumeSlider.h"
 
 #include <QCoro/QCoroTask>
-
-#include <algorithm>
 
 namespace Wavoret::Shared::Views {
 
 using Wavoret::Common::RequestType;
-using Wavoret::Common::Settings::ApplicationSettings;
 
 FooterPlayerControl::FooterPlayerControl(QQmlEngine &engine, ViewModel::WavoretViewModel *wavoretViewModel)
     : MarkupComponent(engine, ModuleUrl(QStringLiteral("Views/CustomUIControls/FooterPlayerControl.qml"))),
@@ -20,18 +17,11 @@ FooterPlayerControl::FooterPlayerControl(QQmlEngine &engine, ViewModel::WavoretV
 
 void FooterPlayerControl::Connect()
 {
-    const struct {
-        const char *name;
-        const char *slot;
-    } buttons[] = {
+    ConnectClicks({
         {"previousButton", SLOT(previousButton_Click())},
         {"playPauseStopButton", SLOT(playPauseStopButton_Click())},
         {"nextButton", SLOT(nextButton_Click())},
-    };
-    for (const auto &button : buttons) {
-        if (QObject *element = FindElement(QLatin1String(button.name), "QQuickButton"))
-            connect(element, SIGNAL(clicked()), this, button.slot);
-    }
+    });
     volumeSlider = FindElement(QStringLiteral("volumeSlider"), "QQuickSlider");
     if (volumeSlider)
         connect(volumeSlider, SIGNAL(moved()), this, SLOT(volumeSlider_ValueChanged()));
@@ -44,20 +34,12 @@ void FooterPlayerControl::Connect()
 
 void FooterPlayerControl::Control_Loaded()
 {
-    const auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
-    if (!volumeSlider || !playback || !playback->Player())
-        return;
-    volumeSlider->setProperty("value", static_cast<int>(std::clamp(playback->Player()->Volume(), 0.0, 100.0)));
+    VolumeSlider::Show(volumeSlider, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
 }
 
 void FooterPlayerControl::volumeSlider_ValueChanged()
 {
-    auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
-    if (!volumeSlider || !playback || !playback->Player())
-        return;
-    const double value = volumeSlider->property("value").toDouble();
-    playback->Player()->set_Volume(value);
-    ApplicationSettings::SetVolumeValue(QString::number(static_cast<int>(value)));
+    VolumeSlider::Apply(volumeSlider, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
 }
 
 void FooterPlayerControl::playPauseStopButton_Click()

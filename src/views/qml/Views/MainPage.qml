@@ -62,6 +62,10 @@ Page {
     // A menu entry: its icon in the compact strip, its text beside it when the pane is open.
     component MenuButton: RadioButton {
         id: menuButton
+        // The shell's entry (set by the page's code) marks the page in front; a click only asks for it.
+        property QtObject tab: null
+        checkable: false
+        checked: tab?.IsItemActive ?? false
         width: 270
         height: 48
         padding: 0
@@ -131,12 +135,15 @@ Page {
                 clip: true
 
                 function showPage(item) { push(item, {}, StackView.Immediate) }
-                function removePage() { pop(null, StackView.Immediate) }
+                function removePage() { pop(StackView.Immediate) }
             }
 
             Button {
                 id: footer
                 objectName: "footerAreaButton"
+                // "Nothing is playing" is not true while the page in front plays its own item.
+                display: (page.ViewModel.PlaybackController?.States?.IsHeaderContainsPlayingUnits ?? false)
+                         ? AbstractButton.IconOnly : AbstractButton.TextOnly
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 anchors.leftMargin: root.shell.SplitView.FooterMarginLeft
                 height: 56
@@ -167,7 +174,6 @@ Page {
                         MenuButton {
                             objectName: "homeButton"
                             icon.name: "go-home"
-                            checked: true
                         }
                         MenuButton {
                             objectName: "radioButton"

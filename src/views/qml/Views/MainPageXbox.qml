@@ -27,6 +27,10 @@ Page {
     // A page button: its icon above its text, large enough to be read from the sofa.
     component PageButton: RadioButton {
         id: pageButton
+        // The shell's entry (set by the page's code) marks the page in front; a click only asks for it.
+        property QtObject tab: null
+        checkable: false
+        checked: tab?.IsItemActive ?? false
         width: 168
         height: 96
         padding: 8
@@ -75,7 +79,6 @@ Page {
                 PageButton {
                     objectName: "homeButton"
                     icon.name: "go-home"
-                    checked: true
                     focus: true
                 }
                 PageButton {
@@ -118,12 +121,15 @@ Page {
             clip: true
 
             function showPage(item) { push(item, {}, StackView.Immediate) }
-            function removePage() { pop(null, StackView.Immediate) }
+            function removePage() { pop(StackView.Immediate) }
         }
 
         Button {
             id: footer
             objectName: "footerAreaButton"
+            // "Nothing is playing" is not true while the page in front plays its own item.
+            display: (page.ViewModel.PlaybackController?.States?.IsHeaderContainsPlayingUnits ?? false)
+                     ? AbstractButton.IconOnly : AbstractButton.TextOnly
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 72
             flat: true

@@ -1,0 +1,24 @@
+#pragma once
+// The volume slider of the player controls (0..100, whole): it shows the player's volume, and a
+// move sets the player's volume and the stored one.
+//
+// Used on the user interface thread.
+
+class QObject;
+
+namespace Wavoret::Shared::ViewModel::Modules::Playback {
+class PlaybackControllerModule;
+}
+
+namespace Wavoret::Shared::Views {
+
+class VolumeSlider {
+public:
+    using PlaybackControllerModule = ViewModel::Modules::Playback::PlaybackControllerModule;
+
+    // Both do nothing without a slider, a module or a player.
+    static void Show(QObject *slider, const PlaybackControllerModule *playback);
+    static void Apply(const QObject *slider, PlaybackControllerModule *playback);
+};
+
+} // namespace Wavoret::Shared::Views

@@ -1,0 +1,532 @@
+#include "RadioPage.h"
+
+#include "PageToolBarHelper.h"
+
+#include "common/ActionLocker.h"
+#include "common/Localization.h"
+#include "common/RequestHelper.h"
+#include "common/logs/ImprovedLogger.h"
+#include "common/settings/ApplicationSettings.h"
+#include "common/settings/LocalSettings.h"
+#include "model/QmlValue.h"
+#include "model/base/BroadcastBreadcrumb.h"
+#include "model/base/BroadcastLabelItem.h"
+#include "modules/model/ActivePageKeeper.h"
+#include "modules/navigation/ItemsViewNavigationViewModel.h"
+#include "modules/navigation/NavigationControllerModule.h"
+#include "modules/playback/PlaybackControllerModule.h"
+#include "modules/size/SizeControllerModule.h"
+#include "viewmodels/WavoretViewModel.h"
+#include "viewmodels/navigation/PageNavigationViewModel.h"
+#include "viewmodels/status/StatusUpdaterViewModel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace Wavoret::Shared::Views {
+
+using Common::ActionLocker;
+using Common::DeviceFamily;
+using Common::FrameName;
+using Common::Settings::ApplicationSettings;
+using Common::Settings::LocalSettings;
+using ViewModel::ItemsViewNavigationViewModel;
+
+namespace {
+
+const QStringList LAYOUT_STYLES{QStringLiteral("List"), QStringLiteral("SpacedTiles"), QStringLiteral("SmallTiles"),
+                                QStringLiteral("LargeTiles")};
+
+// Whatever ends a handler, list input is taken again.
+struct UnlockOnExit {
+    ~UnlockOnExit() { ActionLocker::Instance().UnlockActions(); }
+};
+
+std::shared_ptr<Types::Base::BroadcastBaseItem> ItemOf(QObject *item)
+{
+    return Wavoret::Model::SharedFromQml<Types::Base::BroadcastBaseItem>(item);
+}
+
+QString WidthStateName(RadioPage::PageToolBarStates state)
+{
+    switch (state) {
+    case RadioPage::PageToolBarStates::ToolBar_State_0:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_0");
+    case RadioPage::PageToolBarStates::ToolBar_State_548:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_548");
+    case RadioPage::PageToolBarStates::ToolBar_State_720:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_720");
+    case RadioPage::PageToolBarStates::ToolBar_State_900:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_900");
+    case RadioPage::PageToolBarStates::ToolBar_State_Phone:
+        break;
+    }
+    return QStringLiteral("VisualSize_Phone_ToolBar");
+}
+
+QString SizeStateName(RadioPage::PageToolBarSizes size)
+{
+    switch (size) {
+    case RadioPage::PageToolBarSizes::ToolBar_Desktop_Size_Small:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_Small_Size");
+    case RadioPage::PageToolBarSizes::ToolBar_Desktop_Size_Big:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_Big_Size");
+    case RadioPage::PageToolBarSizes::ToolBar_Phone_Size_Small:
+        break;
+    }
+    return QStringLiteral("VisualSize_Phone_ToolBar_Small_Size");
+}
+
+} // namespace
+
+RadioPage::RadioPage(QQmlEngine &engine) : WavoretPage(engine, QStringLiteral("Views/RadioPage.qml"), FrameName::RADIO)
+{
+    InitializeComponent();
+    sizedPage = std::make_unique<SizedPageItem>(PageItem());
+}
+
+void RadioPage::Connect()
+{
+    itemsListView = FindElement(QStringLiteral("itemsListView"), "QQuickItem");
+    itemsGridView = FindElement(QStringLiteral("itemsGridView"), "QQuickItem");
+    breadcrumbListBox = FindElement(QStringLiteral("breadcrumbListBox"), "QQuickItem");
+    toolBarHeader = FindElement(QStringLiteral("toolBarHeader"), "QQuickItem");
+    controlContextFlyout = FindElement(QStringLiteral("controlContextFlyout"), "QQuickMenu");
+    for (QObject *list : {itemsListView.data(), itemsGridView.data()}) {
+        if (list == nullptr)
+            continue;
+        connect(list, SIGNAL(pointerPressed()), this, SLOT(itemsView_PointerPressed()));
+        connect(list, SIGNAL(rightTapped(QObject *, QString, QPointF)), this,
+                SLOT(itemsView_RightTapped(QObject *, QString, QPointF)));
+        connect(list, SIGNAL(holding(QObject *, QString, QPointF)), this,
+                SLOT(itemsView_Holding(QObject *, QString, QPointF)));
+        connect(list, SIGNAL(headerClicked(QObject *)), this, SLOT(itemsView_HeaderClick(QObject *)));
+    }
+    const struct {
+        const char *name;
+        const char *className;
+        const char *slot;
+    } clicks[] = {
+        {"backButton", "QQuickButton", SLOT(backButton_Click())},
+        {"homeButton", "QQuickButton", SLOT(homeButton_Click())},
+        {"searchButton", "QQuickButton", SLOT(searchButton_Click())},
+        {"closeButton", "QQuickButton", SLOT(closeButton_Click())},
+        {"pinButton", "QQuickButton", SLOT(pinButton_Click())},
+        {"toolbarCommandBar", "QQuickButton", SLOT(toolbarCommandBar_Click())},
+        {"pinToolBarButton", "QQuickMenuItem", SLOT(pinButton_Click())},
+        {"layoutSpacedTilesToggleButton", "QQuickMenuItem", SLOT(layoutStyleMenuItem_Click())},
+        {"layoutListToggleButton", "QQuickMenuItem", SLOT(layoutStyleMenuItem_Click())},
+        {"displayedStreamSettingsButton", "QQuickMenuItem", SLOT(displayedStreamSettingsButton_Click())},
+    };
+    for (const auto &click : clicks) {
+        if (QObject *element = FindElement(QLatin1String(click.name), click.className))
+            connect(element, SIGNAL(clicked()), this, click.slot);
+    }
+    const struct {
+        const char *name;
+        const char *key;
+    } texts[] = {
+        {"pinToolBarButton", "radioPage_pinToolBarButton"},
+        {"layoutSpacedTilesToggleButton", "radioPage_layoutSpacedTiles"},
+        {"layoutListToggleButton", "radioPage_layoutList"},
+        {"displayedStreamSettingsButton", "radioPage_displayedStreamSettings"},
+    };
+    for (const auto &text : texts) {
+        if (QObject *element = FindElement(QLatin1String(text.name), "QQuickMenuItem"))
+            element->setProperty("text", Common::Localization::GetString(QLatin1String(text.key)));
+    }
+    if (QQuickItem *item = PageItem()) {
+        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
+            QObject::disconnect(windowSizeWatch);
+            QObject::disconnect(windowHeightWatch);
+            if (window != nullptr) {
+                windowSizeWatch = connect(window, &QWindow::widthChanged, this, &RadioPage::Current_SizeChanged);
+                windowHeightWatch = connect(window, &QWindow::heightChanged, this, &RadioPage::Current_SizeChanged);
+            }
+        });
+    }
+}
+
+QObject *RadioPage::PageState() const
+{
+    const auto radio = RadioNavigation();
+    return radio ? Wavoret::Model::ForQml(radio->BroadcastPageState()) : nullptr;
+}
+
+QString RadioPage::LayoutStyle() const
+{
+    return ApplicationSettings::LayoutStyle();
+}
+
+QString RadioPage::DefaultTitle()
+{
+    return Common::Localization::GetString(QStringLiteral("radioPage_title"));
+}
+
+std::shared_ptr<ItemsViewNavigationViewModel> RadioPage::ItemsNavigation() const
+{
+    return wavoretViewModel ? wavoretViewModel->NavigationController()->ItemsViewNavigation() : nullptr;
+}
+
+std::shared_ptr<ViewModel::RadioNavigationViewModel> RadioPage::RadioNavigation() const
+{
+    return wavoretViewModel ? wavoretViewModel->NavigationController()->RadioNavigation() : nullptr;
+}
+
+void RadioPage::WatchNavigationModule()
+{
+    // A new activation brings new view models: the markup follows the new page state.
+    QObject::disconnect(navigationWatch);
+    navigationWatch = connect(wavoretViewModel->NavigationController(),
+                              &ViewModel::Modules::Navigation::NavigationControllerModule::PropertyChanged, this,
+                              [this](const QString &name) {
+                                  if (name == QLatin1String("RadioNavigation"))
+                                      Q_EMIT PageStateChanged();
+                              });
+}
+
+void RadioPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter)
+{
+    // The first navigation's view model and answer stay the page's own.
+    if (!wavoretViewModel && parameter.ViewModel != nullptr) {
+        wavoretViewModel = parameter.ViewModel;
+        broadcastAnswer = parameter.Answer;
+        WatchNavigationModule();
+        Q_EMIT ViewModelChanged();
+        Q_EMIT PageStateChanged();
+    }
+    if (wavoretViewModel) {
+        const auto &radioItem = wavoretViewModel->PaneShell()->RadioItem();
+        if (!radioItem->IsItemActive()) {
+            wavoretViewModel->PaneShell()->DeactivateAll();
+            radioItem->set_IsItemActive(true);
+        }
+        if (!broadcastAnswer && RadioNavigation())
+            RadioNavigation()->NullableSource();
+    }
+    ActionLocker::Instance().UnlockActions();
+    Common::Logs::ImprovedLogger::Instance().AddToLog({QStringLiteral("Navigated to the RadioPage.xaml"), QString()});
+    // Loaded comes once the frame shows the page, also when the frame comes back to it.
+    QMetaObject::invokeMethod(this, [this] { radioPage_Loaded(); }, Qt::QueuedConnection);
+}
+
+void RadioPage::OnNavigatingFrom()
+{
+    if (wavoretViewModel) {
+        wavoretViewModel->SizeController()->SetPage(nullptr);
+        if (const auto items = ItemsNavigation())
+            items->SetZeroState();
+    }
+    ActionLocker::Instance().UnlockActions();
+}
+
+QCoro::Task<> RadioPage::radioPage_Loaded()
+{
+    ActivateToolbarTriggers();
+    if (!wavoretViewModel)
+        co_return;
+    QPointer<RadioPage> self(this);
+    Model::ActivePageKeeper::Instance().set_ActivePage(FrameName::RADIO);
+    wavoretViewModel->PlaybackController()->ShowHideFooter();
+    wavoretViewModel->SizeController()->SetPage(sizedPage.get());
+    if (const auto radio = RadioNavigation()) {
+        if (!broadcastAnswer)
+            co_await radio->LoadRadioPage();
+        else
+            radio->ReactivateTemplateSelectors();
+    }
+    if (!self)
+        co_return;
+    if (const auto &statusUpdater = wavoretViewModel->NavigationController()->StatusUpdater())
+        statusUpdater->UpdatePageContentFromHistoryList(Model::ActivePageKeeper::Instance().ActivePage());
+    LoadLayoutStyleForToolCommandBar();
+    InitializeRulesDueToDeviceType();
+}
+
+void RadioPage::InitializeRulesDueToDeviceType()
+{
+    const DeviceFamily family = LocalSettings::DeviceFamily();
+    const bool console = family == DeviceFamily::XBOX;
+    for (QObject *list : {itemsListView.data(), itemsGridView.data()}) {
+        if (list == nullptr)
+            continue;
+        list->setProperty("itemClickEnabled", console);
+        // Loaded comes at every return to the page: wire each input once.
+        if (family == DeviceFamily::MOBILE) {
+            if (list == itemsGridView)
+                connect(list, SIGNAL(selectionChanged(QObject *, QPointF)), this,
+                        SLOT(itemsView_SelectionChanged(QObject *, QPointF)), Qt::UniqueConnection);
+        } else if (console) {
+            connect(list, SIGNAL(keyPressed(int, QObject *, QObject *, QPointF)), this,
+                    SLOT(itemsView_KeyDown(int, QObject *, QObject *, QPointF)), Qt::UniqueConnection);
+            connect(list, SIGNAL(itemClicked(QObject *, QString, QPointF)), this,
+                    SLOT(itemsView_ItemClick(QObject *, QString, QPointF)), Qt::UniqueConnection);
+        } else {
+            connect(list, SIGNAL(tapped(QObject *, QString, QPointF)), this,
+                    SLOT(itemsView_Tapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
+            connect(list, SIGNAL(doubleTapped(QObject *, QString, QPointF)), this,
+                    SLOT(itemsView_DoubleTapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
+        }
+    }
+    if (breadcrumbListBox)
+        connect(breadcrumbListBox, SIGNAL(selectionChanged(QObject *)), this,
+                SLOT(breadcrumbListBox_SelectionChanged(QObject *)), Qt::UniqueConnection);
+}
+
+QCoro::Task<> RadioPage::itemsView_ItemClick(QObject *item, const QString &tag, QPointF position)
+{
+    const auto items = ItemsNavigation();
+    if (!items)
+        co_return;
+    QPointer<RadioPage> self(this);
+    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
+    const bool closeSearch = co_await items->ItemClick(std::move(input), FrameName::RADIO);
+    if (self && closeSearch)
+        ExpandTileField();
+}
+
+QCoro::Task<> RadioPage::itemsView_Tapped(QObject *item, const QString &tag, QPointF position)
+{
+    const auto items = ItemsNavigation();
+    if (!items)
+        co_return;
+    QPointer<RadioPage> self(this);
+    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
+    const bool closeSearch = co_await items->Tapped(std::move(input), FrameName::RADIO);
+    if (self && closeSearch)
+        ExpandTileField();
+}
+
+QCoro::Task<> RadioPage::itemsView_SelectionChanged(QObject *item, QPointF position)
+{
+    const auto items = ItemsNavigation();
+    if (!items)
+        co_return;
+    QPointer<RadioPage> self(this);
+    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), QString(), position};
+    const bool closeSearch = co_await items->SelectionChanged(std::move(input), FrameName::RADIO);
+    if (self && closeSearch)
+        ExpandTileField();
+}
+
+QCoro::Task<> RadioPage::itemsView_KeyDown(int key, QObject *item, QObject *group, QPointF topLeft)
+{
+    const auto items = ItemsNavigation();
+    if (!items || (item == nullptr && group == nullptr))
+        co_return;
+    ItemsViewNavigationViewModel::FocusedElement focused{
+        ItemOf(item), Wavoret::Model::SharedFromQml<Types::Base::BroadcastHomeGroupStructure>(group), topLeft};
+    co_await items->KeyDown(key, std::move(focused), FrameName::RADIO);
+}
+
+QCoro::Task<> RadioPage::itemsView_DoubleTapped(QObject *item, const QString &tag, QPointF position)
+{
+    const auto items = ItemsNavigation();
+    if (!items)
+        co_return;
+    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
+    co_await items->DoubleTapped(std::move(input), FrameName::RADIO);
+}
+
+QCoro::Task<> RadioPage::itemsView_HeaderClick(QObject *group)
+{
+    const auto items = ItemsNavigation();
+    if (!items)
+        co_return;
+    auto header = Wavoret::Model::SharedFromQml<Types::Base::BroadcastHomeGroupStructure>(group);
+    if (LocalSettings::DeviceFamily() == DeviceFamily::XBOX)
+        co_await items->XboxHeaderGridClick(std::move(header), FrameName::RADIO);
+    else
+        co_await items->HeaderGridClick(std::move(header), FrameName::RADIO);
+}
+
+void RadioPage::itemsView_Holding(QObject *item, const QString &tag, QPointF position)
+{
+    if (const auto items = ItemsNavigation())
+        items->Holding({ItemOf(item), tag, position}, FrameName::RADIO);
+}
+
+void RadioPage::itemsView_RightTapped(QObject *item, const QString &tag, QPointF position)
+{
+    if (const auto items = ItemsNavigation())
+        items->RightTapped({ItemOf(item), tag, position}, FrameName::RADIO);
+}
+
+void RadioPage::itemsView_PointerPressed()
+{
+    if (const auto items = ItemsNavigation())
+        items->PointerPressed();
+}
+
+QCoro::Task<> RadioPage::breadcrumbListBox_SelectionChanged(QObject *crumb)
+{
+    if (ActionLocker::Instance().ActionsAreLocked())
+        co_return;
+    ActionLocker::Instance().LockActions();
+    const UnlockOnExit unlock;
+    try {
+        const auto breadcrumb = Wavoret::Model::SharedFromQml<Types::Base::BroadcastBreadcrumb>(crumb);
+        const auto radio = RadioNavigation();
+        if (!breadcrumb || breadcrumb->navigationURL().isEmpty() || !radio || !radio->BroadcastPageState())
+            co_return;
+        auto item = std::make_shared<Types::Base::BroadcastLabelItem>();
+        item->set_TYPE(QStringLiteral("-1"));
+        item->set_navigationURL(ViewModel::RadioNavigationViewModel::ResolveNavigationPath(
+            breadcrumb->navigationURL(), radio->BroadcastPageState()->BaseRadioPath()));
+        co_await radio->RadioItemNavigation(item, QStringLiteral("radio"), FrameName::RADIO, true);
+    } catch (...) {
+        // dropped: the navigation reports its own failures
+    }
+}
+
+QCoro::Task<> RadioPage::backButton_Click()
+{
+    if (wavoretViewModel)
+        co_await wavoretViewModel->NavigationController()->PageNavigation()->RadioBackButtonExecute();
+}
+
+QCoro::Task<> RadioPage::homeButton_Click()
+{
+    if (!wavoretViewModel)
+        co_return;
+    if (LocalSettings::DeviceFamily() == DeviceFamily::MOBILE) {
+        // the dashboard's list is emptied here too, once the dashboard has one
+        wavoretViewModel->FrameNavigator()->NavigateTo(FrameName::DASHBOARD, {wavoretViewModel, nullptr, QString()});
+        co_return;
+    }
+    co_await wavoretViewModel->NavigationController()->PageNavigation()->RadioHomeButtonExecute();
+}
+
+QCoro::Task<> RadioPage::pinButton_Click()
+{
+    const auto radio = RadioNavigation();
+    if (!radio)
+        co_return;
+    const int isPinned = radio->BroadcastPageState()->InternalListViewData()->IsPinned();
+    co_await wavoretViewModel->NavigationController()->PageNavigation()->PinUnpinExecute(
+        Common::RequestHelper::GetBroadcastTypeByFrameName(FrameName::RADIO),
+        Common::RequestHelper::GetResourceByFrameName(FrameName::RADIO), isPinned, -1, true);
+}
+
+void RadioPage::searchButton_Click()
+{
+    ExpandSearchField();
+}
+
+void RadioPage::closeButton_Click()
+{
+    ExpandTileField();
+}
+
+void RadioPage::ExpandSearchField()
+{
+    PageToolBarHelper(ClassName(), toolBarHeader)
+        .ExpandSearchField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
+}
+
+void RadioPage::ExpandTileField()
+{
+    PageToolBarHelper(ClassName(), toolBarHeader)
+        .ExpandTileField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
+}
+
+void RadioPage::toolbarCommandBar_Click()
+{
+    // The favourite-style entries of the phone's menu come with the favourite lists.
+    PageToolBarHelper::ShowAttachedFlyout(sender());
+}
+
+QList<QObject *> RadioPage::LayoutItems() const
+{
+    QList<QObject *> toggles;
+    if (!controlContextFlyout)
+        return toggles;
+    for (QObject *child : controlContextFlyout->findChildren<QObject *>()) {
+        if (child->property("checkable").toBool() && LAYOUT_STYLES.contains(child->property("tag").toString()))
+            toggles.append(child);
+    }
+    return toggles;
+}
+
+QCoro::Task<> RadioPage::layoutStyleMenuItem_Click()
+{
+    QObject *toggle = sender();
+    if (toggle == nullptr || !toggle->property("checkable").toBool())
+        co_return;
+    const QString tag = toggle->property("tag").toString();
+    if (tag != ApplicationSettings::LayoutStyle()) {
+        for (QObject *item : LayoutItems()) {
+            if (item->property("tag").toString() == ApplicationSettings::LayoutStyle()) {
+                item->setProperty("checked", false);
+                break;
+            }
+        }
+        ApplicationSettings::SetLayoutStyle(tag);
+        Q_EMIT LayoutStyleChanged();
+        toggle->setProperty("checked", true);
+        if (const auto radio = RadioNavigation())
+            co_await radio->RefreshRadioPage();
+        co_return;
+    }
+    toggle->setProperty("checked", true);
+}
+
+void RadioPage::displayedStreamSettingsButton_Click()
+{
+    if (wavoretViewModel)
+        wavoretViewModel->FrameNavigator()->NavigateTo(FrameName::SETTING, {wavoretViewModel, nullptr, QString()});
+}
+
+void RadioPage::LoadLayoutStyleForToolCommandBar()
+{
+    const QString stored = ApplicationSettings::LayoutStyle();
+    bool anyChecked = false;
+    const QList<QObject *> toggles = LayoutItems();
+    for (QObject *item : toggles) {
+        const bool checked = item->property("tag").toString() == stored;
+        item->setProperty("checked", checked);
+        anyChecked = anyChecked || checked;
+    }
+    if (anyChecked)
+        return;
+    for (QObject *item : toggles) {
+        if (item->property("tag").toString() == QLatin1String("SpacedTiles")) {
+            item->setProperty("checked", true);
+            return;
+        }
+    }
+}
+
+RadioPage::ToolBarStates RadioPage::GetToolBarStates(double width, double height, DeviceFamily family)
+{
+    if (family == DeviceFamily::MOBILE)
+        return {PageToolBarStates::ToolBar_State_Phone, PageToolBarSizes::ToolBar_Phone_Size_Small};
+    if (width < 548)
+        return {PageToolBarStates::ToolBar_State_0, PageToolBarSizes::ToolBar_Desktop_Size_Small};
+    const PageToolBarSizes size =
+        height < 548 ? PageToolBarSizes::ToolBar_Desktop_Size_Small : PageToolBarSizes::ToolBar_Desktop_Size_Big;
+    if (width < 720)
+        return {PageToolBarStates::ToolBar_State_548, size};
+    if (width < 900)
+        return {PageToolBarStates::ToolBar_State_720, size};
+    return {PageToolBarStates::ToolBar_State_900, size};
+}
+
+void RadioPage::Current_SizeChanged()
+{
+    ActivateToolbarTriggers();
+}
+
+void RadioPage::ActivateToolbarTriggers()
+{
+    const QQuickItem *item = PageItem();
+    const QQuickWindow *window = item ? item->window() : nullptr;
+    if (window == nullptr)
+        return;
+    pageToolBarStates = GetToolBarStates(window->width(), window->height(), LocalSettings::DeviceFamily());
+    const PageToolBarHelper toolBar(ClassName(), toolBarHeader);
+    toolBar.GoToWidthState(WidthStateName(pageToolBarStates.width));
+    toolBar.GoToSizeState(SizeStateName(pageToolBarStates.size));
+}
+
+} // namespace Wavoret::Shared::Views

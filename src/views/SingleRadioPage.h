@@ -1,0 +1,118 @@
+#pragma once
+// One station: the station control, which plays the station it is given, the place of the more-info
+// panel under it, and the toolbar (back, home, search, favourite, blacklist, display settings). A
+// new station for the page in front comes through SetNavigationData instead of a new page. The
+// layouts of all station pages run one at a time.
+//
+// Used on the user interface thread.
+
+#include "SizedPageItem.h"
+#include "WavoretPage.h"
+#include "CustomUIControls/SingleRadioViewControl.h"
+
+#include "model/enums/ApplicationEnums.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+
+#include <memory>
+
+namespace Wavoret::Shared::Views {
+
+class SingleRadioPage : public WavoretPage {
+    Q_OBJECT
+    Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel NOTIFY ViewModelChanged)
+    Q_PROPERTY(double SingleRadioControlHeight READ SingleRadioControlHeight NOTIFY SingleRadioControlHeightChanged)
+    Q_PROPERTY(double MoreInfoControlHeight READ MoreInfoControlHeight NOTIFY MoreInfoControlHeightChanged)
+    Q_PROPERTY(QString Title READ Title CONSTANT)
+
+public:
+    using Station = SingleRadioViewControl::Station;
+
+    // This page's own: it starts unknown, and the phone's state is never computed.
+    enum class PageToolBarStates : qint32 {
+        ToolBar_State_Unknown = 0,
+        ToolBar_State_0 = 1,
+        ToolBar_State_548 = 2,
+        ToolBar_State_720 = 3,
+        ToolBar_State_900 = 4,
+        ToolBar_State_Phone = 5,
+    };
+
+    static constexpr int SINGLE_RADIO_VIEW_CONTROL_MIN_HEIGHT = 228;
+    static constexpr int MORE_INFO_BUTTON_HEIGHT = 36;
+    static constexpr double MORE_INFO_AREA_MIN_HEIGHT = 200.0;
+
+    explicit SingleRadioPage(QQmlEngine &engine);
+
+    // Takes only an answer whose single view is exactly a station; the hand-over is posted.
+    void SetNavigationData(const ViewModel::NavigationTriple &parameter) override;
+
+    ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel; }
+    const Station &ShownStation() const { return broadcastRadioSingleStationEntity; }
+    SingleRadioViewControl &ViewControl() { return singleRadioViewControl; }
+    static QString Title();
+
+    double SingleRadioControlHeight() const { return singleRadioControlHeight; }
+    double MoreInfoControlHeight() const { return moreInfoControlHeight; }
+    Common::MoreInfoState MoreInfoState() const { return moreInfoState; }
+
+    // Shares the content's height between the station control and the more-info panel.
+    QCoro::Task<> ActivateContentTriggers(bool loadNewContent);
+    static PageToolBarStates GetToolBarStates(double windowWidth);
+    // Small while the stored width state is the narrowest, whatever the height.
+    Common::PageToolBarSizes GetToolBarSizes(double windowHeight) const;
+
+public slots:
+    QCoro::Task<> singleRadioPage_Loaded();
+    void ContentContainer_SizeChanged();
+    void AppWindow_SizeChanged();
+    QCoro::Task<> moreInfoButton_Click();
+    void favButton_Click();
+    QCoro::Task<> banButton_Click();
+    QCoro::Task<> backButton_Click();
+    QCoro::Task<> homeButton_Click();
+    void searchButton_Click();
+    void closeButton_Click();
+    void toolbarCommandBar_Click();
+    void displayedStreamSettingsButton_Click();
+
+Q_SIGNALS:
+    void ViewModelChanged();
+    void SingleRadioControlHeightChanged();
+    void MoreInfoControlHeightChanged();
+
+protected:
+    void Connect() override;
+    void OnNavigatedTo(const ViewModel::NavigationTriple &parameter) override;
+    void OnNavigatingFrom() override;
+
+private:
+    void ActivateToolbarTriggers();
+    QCoro::Task<> ShowNewStation();
+    void WatchWindow(bool watch);
+    void set_SingleRadioControlHeight(double value);
+    void set_MoreInfoControlHeight(double value);
+    static void SetVisible(QObject *element, bool visible);
+
+    QPointer<ViewModel::WavoretViewModel> wavoretViewModel;
+    Station broadcastRadioSingleStationEntity;
+    double singleRadioControlHeight = 0;
+    double moreInfoControlHeight = 0;
+    // Lives in the more-info model once that exists.
+    Common::MoreInfoState moreInfoState = Common::MoreInfoState::OFF;
+    PageToolBarStates pageToolBarStates = PageToolBarStates::ToolBar_State_Unknown;
+    Common::PageToolBarSizes pageToolBarSizes = Common::PageToolBarSizes::ToolBar_Desktop_Size_Small;
+    SingleRadioViewControl singleRadioViewControl;
+    std::unique_ptr<SizedPageItem> sizedPage;
+    QMetaObject::Connection windowWidthWatch;
+    QMetaObject::Connection windowHeightWatch;
+
+    QPointer<QQuickItem> contentContainer;
+    QPointer<QQuickItem> panelToolbarBackgroundAndControls;
+    QPointer<QObject> moreInfoButton;
+    QPointer<QObject> moreInfoControl;
+    QPointer<QObject> toolBarHeader;
+};
+
+} // namespace Wavoret::Shared::Views

@@ -1,0 +1,119 @@
+#include "TileContent.h"
+
+#include "engine/download/DownloadSticker.h"
+#include "model/base/BroadcastLabelItem.h"
+#include "model/episode/BroadcastPodcastEpisodeDetailListItem.h"
+#include "model/episode/BroadcastPodcastEpisodeListItem.h"
+#include "model/local/BroadcastLocalListItem.h"
+#include "model/media/MediaArtist.h"
+#include "model/podcast/BroadcastPodcastPodcastListItem.h"
+#include "model/radio/BroadcastRadioListItem.h"
+#include "views/converters/general/FromLabelTypeToColorConverter.h"
+#include "views/converters/general/GenreListConverter.h"
+#include "views/selectors/TemplateItemKind.h"
+
+namespace Wavoret::Shared::Views::ViewCustomControls {
+
+using namespace Types;
+using Templates::TemplateItemKind;
+
+namespace {
+
+// The first text that is not empty.
+QString FirstOf(std::initializer_list<QString> texts)
+{
+    for (const QString &text : texts) {
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+template <class Entry>
+const Entry &As(const QObject *entry)
+{
+    return *static_cast<const Entry *>(entry);
+}
+
+TileContent Station(const Radio::BroadcastRadioListItem &station)
+{
+    static const Converters::General::GenreListConverter genres;
+    const auto &stream = station.stream();
+    if (!stream)
+        return {.title = station.text(), .detail = {}, .picture = {}, .tint = {}};
+    return {.title = FirstOf({stream->name(), station.text()}),
+            .detail = genres.convert(QVariant::fromValue(stream->genreNames() ? *stream->genreNames() : QStringList()))
+                          .toString(),
+            .picture = stream->logo(),
+            .tint = {}};
+}
+
+TileContent Podcast(const Podcast::Podcast::BroadcastPodcastPodcastListItem &item)
+{
+    const auto &podcast = item.podcast();
+    return {.title = FirstOf({podcast ? podcast->podcastName() : QString(), item.text()}),
+            .detail = podcast ? podcast->author() : QString(),
+            .picture = podcast ? podcast->logo() : QString(),
+            .tint = {}};
+}
+
+template <class Item>
+TileContent Episode(const Item &item, const std::shared_ptr<Podcast::Podcast::BroadcastPodcastPodcast> &podcast)
+{
+    const auto &episode = item.episode();
+    return {.title = FirstOf({episode ? episode->episodeName() : QString(), item.text()}),
+            .detail = FirstOf({podcast ? podcast->podcastName() : QString(), episode ? episode->displayPubDate() : QString()}),
+            .picture = podcast ? podcast->logo() : QString(),
+            .tint = {}};
+}
+
+TileContent Label(const Base::BroadcastLabelItem &label)
+{
+    static const Converters::General::FromLabelTypeToColorConverter colours;
+    return {.title = label.text(), .detail = {}, .picture = {}, .tint = colours.convert(label.color())};
+}
+
+} // namespace
+
+TileContent TileContent::Of(const QObject *entry)
+{
+    switch (Templates::KindOfItem(entry)) {
+    case TemplateItemKind::Radio:
+        return Station(As<Radio::BroadcastRadioListItem>(entry));
+    case TemplateItemKind::Podcast:
+        return Podcast(As<Podcast::Podcast::BroadcastPodcastPodcastListItem>(entry));
+    case TemplateItemKind::Episode: {
+        const auto &item = As<Podcast::Episode::BroadcastPodcastEpisodeListItem>(entry);
+        return Episode(item, item.podcast());
+    }
+    case TemplateItemKind::EpisodeDetail:
+        return Episode(As<Podcast::Episode::BroadcastPodcastEpisodeDetailListItem>(entry), nullptr);
+    case TemplateItemKind::Pinned:
+    case TemplateItemKind::FavList:
+    case TemplateItemKind::Label:
+        return Label(As<Base::BroadcastLabelItem>(entry));
+    case TemplateItemKind::Local: {
+        const auto &local = As<Local::BroadcastLocalListItem>(entry);
+        const auto &file = local.file();
+        return {.title = FirstOf({file ? file->displayName() : QString(), local.text()}),
+                .detail = file ? FirstOf({file->albumName(), file->dateCreatedStringFormat()}) : QString(),
+                .picture = {},
+                .tint = {}};
+    }
+    case TemplateItemKind::Download: {
+        const auto &sticker = As<Downloader::DownloadSticker>(entry);
+        return {.title = FirstOf({sticker.EpisodeName(), sticker.text()}), .detail = sticker.StatusText(),
+                .picture = sticker.EpisodeCover(), .tint = {}};
+    }
+    case TemplateItemKind::MediaArtist: {
+        const auto &artist = As<Media::MediaArtist>(entry);
+        return {.title = FirstOf({artist.artist(), artist.text()}), .detail = {}, .picture = artist.coverUrl(), .tint = {}};
+    }
+    case TemplateItemKind::Other:
+        break;
+    }
+    const auto *item = qobject_cast<const Base::BroadcastBaseItem *>(entry);
+    return {.title = item ? item->text() : QString(), .detail = {}, .picture = {}, .tint = {}};
+}
+
+} // namespace Wavoret::Shared::Views::ViewCustomControls

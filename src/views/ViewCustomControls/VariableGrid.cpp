@@ -1,0 +1,98 @@
+#include "VariableGrid.h"
+
+#include "VariableGridView.h"
+
+#include "common/settings/LocalSettings.h"
+#include "model/base/BroadcastBaseItem.h"
+#include "modules/surfacemenu/SurfaceMenuHelper.h"
+#include "views/CustomUIControls/SurfaceMenuControl.h"
+
+#include <QHoverEvent>
+#include <QPointingDevice>
+
+namespace Wavoret::Shared::Views::ViewCustomControls {
+
+VariableGrid::VariableGrid(QQuickItem *parent) : QQuickItem(parent) {}
+
+bool VariableGrid::IsTouchMode()
+{
+    return Common::Settings::LocalSettings::DeviceFamily() == Common::DeviceFamily::MOBILE;
+}
+
+void VariableGrid::SetDataContext(QObject *value)
+{
+    dataContext = value;
+    Q_EMIT dataContextChanged();
+}
+
+void VariableGrid::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (window() != nullptr)
+        VariableGrid_Loaded();
+}
+
+void VariableGrid::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    // Before completion the tile's parts are not all set: completion loads it.
+    if (change == ItemSceneChange && isComponentComplete()) {
+        if (value.window != nullptr)
+            VariableGrid_Loaded();
+        else
+            VariableGrid_Unloaded();
+    }
+}
+
+void VariableGrid::VariableGrid_Loaded()
+{
+    QQuickItem *ancestor = parentItem();
+    while (ancestor != nullptr && qobject_cast<VariableGridView *>(ancestor) == nullptr)
+        ancestor = ancestor->parentItem();
+    gridView = static_cast<VariableGridView *>(ancestor);
+    Q_EMIT gridViewChanged();
+
+    isTouchMode = IsTouchMode();
+    surfaceMenuControl = findChild<SurfaceMenuControl *>(QStringLiteral("surfaceMenuControl"));
+    contextMenuArea = findChild<QQuickItem *>(QStringLiteral("contextMenuArea"));
+    if (surfaceMenuControl)
+        surfaceMenuControl->SetCommandControllerModule(
+            ViewModel::Modules::SurfaceMenu::SurfaceMenuHelper::Instance().CommandController());
+    if (surfaceMenuControl && surfaceMenuControl->ShownConstantly()) {
+        surfaceMenuControl->Show();
+        return;
+    }
+    if (isTouchMode && contextMenuArea)
+        contextMenuArea->setVisible(true);
+    setAcceptHoverEvents(true);
+}
+
+void VariableGrid::VariableGrid_Unloaded()
+{
+    setAcceptHoverEvents(false);
+}
+
+bool VariableGrid::FollowsPointer() const
+{
+    return !isTouchMode && item && surfaceMenuControl && !surfaceMenuControl->ShownConstantly();
+}
+
+void VariableGrid::hoverEnterEvent(QHoverEvent *event)
+{
+    if (isTouchMode)
+        return;
+    item = qobject_cast<Types::Base::BroadcastBaseItem *>(dataContext);
+    const QPointingDevice *device = event->pointingDevice();
+    const bool mouse = device != nullptr && device->type() == QInputDevice::DeviceType::Mouse && gridView &&
+                       gridView->PointerIsMouse();
+    if (FollowsPointer() && mouse)
+        surfaceMenuControl->Show();
+}
+
+void VariableGrid::hoverLeaveEvent(QHoverEvent *)
+{
+    if (FollowsPointer())
+        surfaceMenuControl->Hide();
+}
+
+} // namespace Wavoret::Shared::Views::ViewCustomControls

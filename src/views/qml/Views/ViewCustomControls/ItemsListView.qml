@@ -1,0 +1,322 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import Qt.labs.qmlmodels
+import Wavoret
+
+// The list layout of a directory page: one row per entry, under the headers of their groups. Its
+// source is a grouped source (the groups with their "Items") or a plain list of entries (a list
+// answer's Data); headers, rows and row containers take the selectors' keys, whose parts name the
+// device family and the template. The input signals are the tile grid's: a tap selects the row
+// first; tag is the tag of the innermost element under the pointer when the input began;
+// positions are in window coordinates.
+ListView {
+    id: root
+    objectName: "itemsListView"
+
+    property var source: null
+    property bool itemClickEnabled: false
+    readonly property QtObject selectedItem: d.selected
+
+    signal tapped(QtObject item, string tag, point position)
+    signal doubleTapped(QtObject item, string tag, point position)
+    signal rightTapped(QtObject item, string tag, point position)
+    signal holding(QtObject item, string tag, point position)
+    signal pointerPressed()
+    signal itemClicked(QtObject item, string tag, point position)
+    signal selectionChanged(QtObject item, point position)
+    signal keyPressed(int key, QtObject item, QtObject group, point topLeft)
+    signal headerClicked(QtObject group)
+
+    // Sizes by the family part of a key ("Desktop", "Phone", "Xbox").
+    readonly property var metrics: ({
+        Desktop: { row: 64, logo: 48, title: 15, detail: 12, margin: 12, header: 20, gap: 16 },
+        Phone: { row: 72, logo: 56, title: 16, detail: 13, margin: 12, header: 18, gap: 12 },
+        Xbox: { row: 96, logo: 72, title: 22, detail: 16, margin: 24, header: 28, gap: 24 }
+    })
+
+    // The rows as plain values, read once per change of the source: the records' members do not
+    // notify, so nothing binds to them.
+    function rebuild() {
+        const rows = [];
+        const addEntries = (entries, group) => {
+            for (let i = 0; entries && i < entries.length; ++i) {
+                const entry = entries[i];
+                if (!entry)
+                    continue;
+                // "Style_ListViewItem_<family>_<container>" and "ListViewItem_ListItemTemplate_<family>_<template>"
+                const container = TemplateSelectors.ListContainerStyleKey(entry).split("_");
+                rows.push(Object.assign({ kind: "row", entry: entry, group: group, family: container[2],
+                                          navigation: container[3] === "NavigationItem" },
+                                        content(TemplateSelectors.ListTemplateKey(entry).split("_")[3], entry)));
+            }
+        };
+        if (source && source.RecordAt !== undefined) {
+            for (let i = 0; i < source.rowCount(); ++i) {
+                const group = source.RecordAt(i);
+                if (!group)
+                    continue;
+                // "<family>_Header_Group_Style", the same with "_Empty" for a gap, or none
+                const style = TemplateSelectors.GroupStyleKey(group) || "";
+                rows.push({ kind: "header", group: group, family: style.split("_")[0],
+                            named: style !== "" && !style.endsWith("_Empty"), gap: style.endsWith("_Empty"),
+                            title: group.Title || group.HeaderItem?.text || "" });
+                addEntries(group.Items, group);
+            }
+        } else {
+            addEntries(source, null);
+        }
+        if (!rows.some(row => row.entry === d.selected))
+            d.selected = null;
+        d.rows = rows;
+    }
+
+    // What a row shows of its entry, by the template part of its key.
+    function content(template, e) {
+        switch (template) {
+        case "RadioItem":
+            return { logo: e.stream?.logo ?? "", title: e.stream?.name || e.text,
+                     detail: fullTitle.convert(e.CurrentlyPlaying) || genres.convert(e.stream?.genreNames),
+                     playable: true, logoShown: true };
+        case "PodcastItem":
+            return { logo: e.podcast?.logo ?? "", title: e.podcast?.podcastName || e.text,
+                     detail: e.podcast?.author ?? "", playable: false, logoShown: true };
+        case "EpisodeItem":
+            return { logo: e.podcast?.logo ?? "", title: e.episode?.episodeName || e.text,
+                     detail: e.podcast?.podcastName ?? e.episode?.displayPubDate ?? "", playable: true,
+                     logoShown: true };
+        case "LabelItem":
+        case "PinnedItem":
+            return { logo: e.logo ?? "", title: e.text, detail: count.convert(e), playable: false,
+                     logoShown: !!e.logo };
+        case "DownloadedEpisodeItem":
+        case "RecordedStreamItem":
+            return { logo: e.file?.albumLogo || e.file?.cover || "", title: e.file?.displayName || e.text,
+                     detail: e.file?.albumName || e.file?.dateCreatedStringFormat || "", playable: true,
+                     logoShown: true };
+        default:
+            return { logo: "", title: e.text ?? "", detail: "", playable: false, logoShown: false };
+        }
+    }
+
+    function tagAt(item, x, y) {
+        let found = "";
+        for (let it = item, point = Qt.point(x, y); it; ) {
+            if (it.tag)
+                found = it.tag;
+            const child = it.childAt(point.x, point.y);
+            if (child)
+                point = it.mapToItem(child, point.x, point.y);
+            it = child;
+        }
+        return found;
+    }
+
+    function select(row, entry, position) {
+        currentIndex = row;
+        if (d.selected === entry)
+            return;
+        d.selected = entry;
+        selectionChanged(entry, position);
+    }
+
+    QtObject {
+        id: d
+        property QtObject selected: null
+        property var rows: []
+        property string pressTag: ""
+    }
+    FullTitleNameConverter { id: fullTitle }
+    GenreListConverter { id: genres }
+    CountConverter { id: count }
+
+    Connections {
+        target: root.source && root.source.RecordAt !== undefined ? root.source : null
+        function onModelReset() { root.rebuild() }
+        function onRowsInserted() { root.rebuild() }
+        function onRowsRemoved() { root.rebuild() }
+        function onRowsMoved() { root.rebuild() }
+        function onDataChanged() { root.rebuild() }
+    }
+
+    onSourceChanged: rebuild()
+    Component.onCompleted: rebuild()
+
+    clip: true
+    focus: true
+    model: d.rows
+    highlightFollowsCurrentItem: true
+    highlightMoveDuration: 0
+    highlight: Rectangle {
+        color: "transparent"
+        border.width: 3
+        border.color: root.Universal.accent
+        // The console moves a focus between rows; pointers do not need it.
+        visible: root.activeFocus && root.currentItem?.modelData.family === "Xbox"
+        z: 2
+    }
+
+    Keys.onPressed: event => {
+        const current = currentItem;
+        const topLeft = current ? current.mapToItem(null, 0, 0) : Qt.point(0, 0);
+        keyPressed(event.key, current?.entry ?? null, current?.group ?? null, topLeft);
+        const activates = event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space;
+        // Other keys go on to the list, which moves its current row by them.
+        event.accepted = activates && itemClickEnabled && !!current?.entry;
+        if (event.accepted) {
+            select(currentIndex, current.entry, topLeft);
+            itemClicked(current.entry, "", topLeft);
+        }
+    }
+
+    component HeaderSlot: Item {
+        id: slot
+        required property var modelData
+        readonly property QtObject group: modelData.group
+        readonly property var m: root.metrics[modelData.family] ?? root.metrics.Desktop
+
+        width: ListView.view.width
+        height: modelData.named ? Math.round(m.header * 2.2) : modelData.gap ? m.gap : 0
+
+        Label {
+            objectName: "groupHeader"
+            anchors { left: parent.left; leftMargin: slot.m.margin; right: parent.right; rightMargin: slot.m.margin; verticalCenter: parent.verticalCenter }
+            visible: slot.modelData.named
+            text: slot.modelData.title
+            font.pixelSize: slot.m.header
+            font.weight: Font.Light
+            elide: Text.ElideRight
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+            visible: slot.modelData.named
+            height: 1
+            color: root.Universal.baseLowColor
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: slot.modelData.named
+            onClicked: root.headerClicked(slot.group)
+        }
+    }
+
+    component RowSlot: Rectangle {
+        id: row
+        required property var modelData
+        required property int index
+        readonly property QtObject entry: modelData.entry
+        readonly property QtObject group: modelData.group
+        readonly property var m: root.metrics[modelData.family] ?? root.metrics.Desktop
+
+        objectName: "listRow"
+        width: ListView.view.width
+        height: m.row
+        color: root.selectedItem === entry ? root.Universal.listMediumColor
+             : pointer.containsMouse ? root.Universal.listLowColor : "transparent"
+
+        MouseArea {
+            id: pointer
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            function at(mouse) { return pointer.mapToItem(null, mouse.x, mouse.y) }
+
+            onPressed: mouse => {
+                d.pressTag = root.tagAt(row, mouse.x, mouse.y);
+                root.pointerPressed();
+            }
+            onClicked: mouse => {
+                const position = at(mouse);
+                if (mouse.button === Qt.RightButton) {
+                    root.rightTapped(row.entry, d.pressTag, position);
+                    return;
+                }
+                root.select(row.index, row.entry, position);
+                root.tapped(row.entry, d.pressTag, position);
+                if (root.itemClickEnabled)
+                    root.itemClicked(row.entry, d.pressTag, position);
+            }
+            onDoubleClicked: mouse => {
+                if (mouse.button === Qt.LeftButton)
+                    root.doubleTapped(row.entry, d.pressTag, at(mouse));
+            }
+            onPressAndHold: mouse => root.holding(row.entry, d.pressTag, at(mouse))
+        }
+
+        Image {
+            id: logo
+            objectName: "rowLogo"
+            x: row.m.margin
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.modelData.logoShown
+            width: visible ? row.m.logo : 0
+            height: row.m.logo
+            sourceSize: Qt.size(row.m.logo, row.m.logo)
+            fillMode: Image.PreserveAspectFit
+            asynchronous: true
+            source: visible ? "image://logo/" + row.modelData.logo : ""
+        }
+        Column {
+            anchors {
+                left: logo.right; leftMargin: row.m.margin
+                right: playArea.visible ? playArea.left : chevron.visible ? chevron.left : parent.right
+                rightMargin: row.m.margin
+                verticalCenter: parent.verticalCenter
+            }
+            Label {
+                objectName: "rowTitle"
+                width: parent.width
+                text: row.modelData.title
+                font.pixelSize: row.m.title
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "rowDetail"
+                width: parent.width
+                visible: text !== ""
+                text: row.modelData.detail
+                font.pixelSize: row.m.detail
+                opacity: 0.7
+                elide: Text.ElideRight
+            }
+        }
+        Rectangle {
+            id: playArea
+            objectName: "playPauseButtonArea"
+            property string tag: "PlayPauseButtonArea"
+            anchors { right: parent.right; rightMargin: row.m.margin; verticalCenter: parent.verticalCenter }
+            visible: row.modelData.playable
+            width: Math.round(row.m.logo * 0.75)
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: 1
+            border.color: root.Universal.baseMediumColor
+            Label {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 1
+                text: "\u25B6"
+                font.pixelSize: parent.width * 0.4
+            }
+        }
+        Label {
+            id: chevron
+            anchors { right: parent.right; rightMargin: row.m.margin; verticalCenter: parent.verticalCenter }
+            visible: row.modelData.navigation && !playArea.visible
+            text: "\u203A"
+            font.pixelSize: row.m.header
+            opacity: 0.7
+        }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: row.m.margin }
+            height: 1
+            color: root.Universal.baseLowColor
+        }
+    }
+
+    delegate: DelegateChooser {
+        role: "kind"
+        DelegateChoice { roleValue: "header"; HeaderSlot {} }
+        DelegateChoice { roleValue: "row"; RowSlot {} }
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A markup-only control of the module, shown alone in a window of a device family's size, on an
+// engine that has the logo provider as the application's engine has it; screenshots go to screens/.
+
+#include "PictureServer.h"
+#include "ProcessLogTest.h"
+#include "common/settings/LocalSettings.h"
+#include "views/LogoImageProvider.h"
+#include "views/MarkupComponent.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace Wavoret::Testing {
+
+struct Family {
+    Common::DeviceFamily family;
+    const char *name;
+    QSize window;
+};
+
+inline const Family FAMILIES[] = {
+    {Common::DeviceFamily::DESKTOP, "desktop", {1280, 800}},
+    {Common::DeviceFamily::MOBILE, "phone", {400, 800}},
+    {Common::DeviceFamily::XBOX, "console", {1920, 1080}},
+};
+
+// A control that is markup only, loaded through the markup connection, which registers the
+// module's own types first.
+class MarkupOnlyControl : public Shared::Views::MarkupComponent {
+public:
+    MarkupOnlyControl(QQmlEngine &engine, const QString &file) : MarkupComponent(engine, ModuleUrl(file))
+    {
+        InitializeComponent();
+    }
+};
+
+class ControlFixture : public ProcessLogTest {
+protected:
+    void SetUp() override
+    {
+        ProcessLogTest::SetUp();
+        Shared::Views::LogoImageProvider::Install(engine, [this] { return pictures.Address(); });
+    }
+
+    // The control of the file below qrc:/Wavoret/qml/, made for the family and filling a shown window
+    // of its size, with the properties set before it is shown; null when it did not load.
+    QQuickItem *Show(const QString &file, const Family &family, const QVariantMap &properties, QSize size = {})
+    {
+        control.reset();
+        Common::Settings::LocalSettings::SetDeviceFamily(family.family);
+        window = std::make_unique<QQuickWindow>();
+        window->resize(family.window);
+        control = std::make_unique<MarkupOnlyControl>(engine, file);
+        auto *item = qobject_cast<QQuickItem *>(control->Root());
+        if (item == nullptr) {
+            return nullptr;
+        }
+        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+            item->setProperty(it.key().toUtf8(), it.value());
+        }
+        item->setParentItem(window->contentItem());
+        item->setSize(size.isValid() ? QSizeF(size) : QSizeF(family.window));
+        window->show();
+        return WaitUntil([&] { return window->isExposed(); }) ? item : nullptr;
+    }
+
+    // screens/<name>.png of the area of the window the item covers, once pictures have settled and
+    // with the pointer out of the way.
+    bool Screenshot(const QQuickItem &item, const QString &name)
+    {
+        QTest::mouseMove(window.get(), QPoint(window->width() - 1, window->height() - 1));
+        QTest::qWait(200);
+        QDir().mkpath(QStringLiteral(WAVORET_SCREENS_DIR));
+        const QRect area = item.mapRectToScene(QRectF(QPointF(), item.size())).toAlignedRect();
+        return window->grabWindow().copy(area).save(QStringLiteral(WAVORET_SCREENS_DIR "/%1.png").arg(name));
+    }
+
+    PictureServer pictures;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<MarkupOnlyControl> control;
+};
+
+} // namespace Wavoret::Testing
