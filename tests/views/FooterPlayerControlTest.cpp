@@ -6,6 +6,7 @@
 #include "TaskRunner.h"
 #include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
+#include "views/LogoImageProvider.h"
 #include "views/MainPage.h"
 #include "views/MainPageXbox.h"
 
@@ -56,6 +57,12 @@ protected:
     static QObject *Element(const MainPageBase &page, const char *name)
     {
         return page.PageItem()->findChild<QObject *>(QLatin1String(name));
+    }
+
+    void SetUp() override
+    {
+        ProcessLogTest::SetUp();
+        Shared::Views::LogoImageProvider::Install(engine, [] { return QString(); });
     }
 
     QQmlEngine engine;

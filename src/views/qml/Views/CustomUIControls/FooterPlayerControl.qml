@@ -42,7 +42,7 @@ Rectangle {
                 objectName: "coverImage"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
-                source: root.unit?.UnitImage ?? ""
+                source: root.unit ? "image://logo/" + root.unit.UnitImage : ""
             }
         }
         ColumnLayout {
