@@ -31,6 +31,9 @@ using StreamController = Wavoret::Controller::Stream::StreamController;
 
 namespace {
 
+// how often a starting station is checked for its pre-buffer
+constexpr std::chrono::milliseconds PRE_BUFFER_CHECK_INTERVAL{20};
+
 // Switches never overlap, whichever component asks.
 AsyncLock &SwitchLock()
 {
@@ -234,7 +237,7 @@ QCoro::Task<bool> PlayerComponent::WaitForPreBuffer(const std::shared_ptr<ItemCo
             || std::chrono::steady_clock::now() >= deadline) {
             co_return false;
         }
-        co_await QCoro::sleepFor(MediaStreams::MediaStream::POLL_INTERVAL * 2);
+        co_await QCoro::sleepFor(PRE_BUFFER_CHECK_INTERVAL);
     }
     co_return source != nullptr;
 }

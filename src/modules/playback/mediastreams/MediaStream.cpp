@@ -9,8 +9,6 @@ MediaStream::MediaStream(qint32 initialBufferSize, QObject *parent)
     : QIODevice(parent)
     , int32BufferSize(initialBufferSize)
 {
-    pollTimer.setInterval(POLL_INTERVAL);
-    connect(&pollTimer, &QTimer::timeout, this, &MediaStream::PollChannel);
 }
 
 MediaStream::~MediaStream()
@@ -35,12 +33,12 @@ void MediaStream::StartMediaStreamSource(Wavoret::Controller::DataChannel *chann
                                     &MediaStream::StreamChannel_OnChannelIsFilled, Qt::DirectConnection);
     }
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    pollTimer.start();
+    polling = true;
 }
 
 void MediaStream::close()
 {
-    pollTimer.stop();
+    polling = false;
     disconnect(channelConnection);
     readed = false;
     if (isOpen()) {
@@ -52,12 +50,22 @@ void MediaStream::StreamChannel_OnChannelIsFilled(qint32 number)
 {
     if (number == 1) {
         readed = true;
+        ScheduleTake();
     }
 }
 
-void MediaStream::PollChannel()
+void MediaStream::ScheduleTake()
 {
-    if (!readed || !playerChannel || BufferedBytes() >= preBufferBytes) {
+    // The filled event comes from the reader's thread: the pack is taken where the player reads.
+    if (!takeQueued.exchange(true)) {
+        QMetaObject::invokeMethod(this, &MediaStream::TakePack, Qt::QueuedConnection);
+    }
+}
+
+void MediaStream::TakePack()
+{
+    takeQueued = false;
+    if (!polling || !readed || !playerChannel || BufferedBytes() >= preBufferBytes) {
         return;
     }
     readed = false;
@@ -91,6 +99,10 @@ qint64 MediaStream::readData(char *data, qint64 maxSize)
     }
     std::memcpy(data, pending.constData() + busy, count);
     busy += count;
+    // room again for the pack the reader holds back
+    if (readed && BufferedBytes() < preBufferBytes) {
+        ScheduleTake();
+    }
     const qint64 samplesBefore = servedBytes / int32BufferSize;
     servedBytes += count;
     timeOffset += (servedBytes / int32BufferSize - samplesBefore) * sampleDuration;

@@ -1,21 +1,19 @@
 #pragma once
 // A station's audio as a sequential device for the media player: the packs of the reader's player
-// channel are taken one at a time (polled every POLL_INTERVAL) and handed out in samples of the
+// channel are taken one at a time (as the channel announces each) and handed out in samples of the
 // source's buffer size, each sample counted with the same duration. The player reads on the thread
 // the source lives on; the channel's filled event may come from any thread.
 //
 // A pack is taken only while less than the pre-buffer is waiting, so the reader is held back when
-// the player does not read. Closing ends the polling and lets the channel go.
+// the player does not read. Closing ends the taking and lets the channel go.
 
 #include "engine/reader/DataChannel.h"
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QPointer>
-#include <QTimer>
 
 #include <atomic>
-#include <chrono>
 
 namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams {
 
@@ -25,13 +23,12 @@ class MediaStream : public QIODevice {
 public:
     // What the player should have before it starts: enough for a pack late by a second or two.
     static constexpr qint64 PREBUFFER_BYTES = 48 * 1024;
-    static constexpr std::chrono::milliseconds POLL_INTERVAL{10};
     // 100-ns units, as sample times are counted
     static constexpr qint64 TICKS_PER_MILLISECOND = 10000;
 
     ~MediaStream() override;
 
-    // Opens the source and starts polling the channel. The channel must outlive the source or be
+    // Opens the source and starts taking the channel's packs. The channel must outlive the source or be
     // closed first.
     void StartMediaStreamSource(Wavoret::Controller::DataChannel *playerChannel, quint32 metaint, quint32 bitrate,
                                 quint32 samplerate, quint32 channelcount);
@@ -50,7 +47,7 @@ public:
     // The time stamp of the next sample.
     qint64 TimeOffsetTicks() const { return timeOffset; }
     qint64 BufferedBytes() const { return pending.size() - busy; }
-    bool IsPolling() const { return pollTimer.isActive(); }
+    bool IsPolling() const { return polling; }
     bool IsPreBuffered() const { return takenBytes >= preBufferBytes; }
     void SetPreBufferBytes(qint64 bytes) { preBufferBytes = bytes; }
 
@@ -74,11 +71,12 @@ protected:
 
 private:
     void StreamChannel_OnChannelIsFilled(qint32 number);
-    void PollChannel();
+    void ScheduleTake();
+    void TakePack();
 
     QPointer<Wavoret::Controller::DataChannel> playerChannel;
     QMetaObject::Connection channelConnection;
-    QTimer pollTimer;
+    bool polling = false;
     QByteArray metaintBytes;
     // bytes taken from packs; those before busy have been read
     QByteArray pending;
@@ -90,6 +88,8 @@ private:
     qint64 timeOffset = 0;
     qint64 sampleDuration = 0;
     std::atomic<bool> readed = false;
+    // one take queued at a time, however many events arrive
+    std::atomic<bool> takeQueued = false;
 };
 
 } // namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams
