@@ -5,11 +5,12 @@
 // Quick window with the same controls style and a column of buttons like the shell's menu.
 // cold-start.sh runs both in turns and prints the medians.
 
+#include "ResidentMemory.h"
+
 #include "common/HouseKeeper.h"
 #include "views/App.h"
 #include "views/MainPageFactory.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,20 +30,6 @@ double MillisecondsSinceLaunch()
     clock_gettime(CLOCK_REALTIME, &now);
     const double t0 = qEnvironmentVariable("WAVORET_BENCH_T0").toDouble();
     return (double(now.tv_sec) * 1e9 + double(now.tv_nsec) - t0) / 1e6;
-}
-
-long ResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-        }
-    }
-    return -1;
 }
 
 const char *REFERENCE = R"(
@@ -97,7 +84,7 @@ int main(int argc, char **argv)
         QObject::connect(settled.get(), &QTimer::timeout, &application, [settled, reference] {
             if (reference || Wavoret::Common::HouseKeeper::ApplicationStatus() == Wavoret::Common::AppStatus::STARTED) {
                 settled->stop();
-                std::printf("rss-kb %ld\n", ResidentKilobytes());
+                std::printf("rss-kb %ld\n", Wavoret::Bench::ResidentMemory::Kilobytes());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             }
