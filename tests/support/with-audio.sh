@@ -16,6 +16,10 @@ mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
 export HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/.config" \
        XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" WAVORET_AUDIO_SINK=wavoret_null
 
+# No client may start a second server of its own: it would outlive the test and hold its output open.
+printf 'autospawn = no\n' > "$home/client.conf"
+export PULSE_CLIENTCONFIG="$home/client.conf"
+
 cat > "$home/audio.pa" <<EOF
 load-module module-native-protocol-unix
 load-module module-null-sink sink_name=$WAVORET_AUDIO_SINK rate=44100 channels=2
@@ -25,9 +29,11 @@ EOF
 dbus-run-session -- bash -c '
     set -euo pipefail
     pulseaudio -n -F "$HOME/audio.pa" --system=false --exit-idle-time=-1 --disallow-exit --daemonize=no \
-        --log-target=file:"$HOME/pulseaudio.log" &
+        --log-target=file:"$HOME/pulseaudio.log" </dev/null >/dev/null 2>&1 &
     pulse=$!
-    trap "kill $pulse 2>/dev/null; wait $pulse 2>/dev/null || true" EXIT
+    # a server that does not end on the signal within 5 s is killed: the wrapper never waits for ever
+    trap "kill $pulse 2>/dev/null || true; for _ in \$(seq 50); do kill -0 $pulse 2>/dev/null || break; sleep 0.1; done; \
+          kill -9 $pulse 2>/dev/null || true; wait $pulse 2>/dev/null || true" EXIT
     for _ in $(seq 100); do
         pactl info >/dev/null 2>&1 && break
         kill -0 $pulse 2>/dev/null || { cat "$HOME/pulseaudio.log" >&2; exit 1; }

@@ -15,6 +15,7 @@
 #include "model/radio/BroadcastRadioListItem.h"
 #include "model/radio/BroadcastRadioSingleStationEntity.h"
 #include "modules/playback/PlaybackControllerModule.h"
+#include "modules/playback/PlayerComponent.h"
 #include "views/ContentFrame.h"
 #include "views/MainPageBase.h"
 #include "views/WavoretPage.h"
@@ -153,7 +154,16 @@ protected:
         return page->ViewModel()->PlaybackController()->States()->PlayingUnit()->ItemUid();
     }
 
-    static bool Audible() { return SinkRms(1500ms) > AUDIBLE_RMS; }
+    // The station is the playing one, the player has really started, and the sink hears it.
+    bool PlaysAudibly(const QString &uid) const
+    {
+        const auto *player = dynamic_cast<const Shared::ViewModel::Modules::Playback::PlayerComponent *>(
+            page->ViewModel()->PlaybackController()->Player());
+        return player != nullptr && WaitUntil([&] {
+                   return PlayingStation() == uid && player->CurrentPlaybackState() == Common::ShadowPlayerState::PLAYING;
+               }, 30s)
+               && SinkRms(1500ms) > AUDIBLE_RMS;
+    }
 
     void OpenRadioPage()
     {
@@ -200,17 +210,14 @@ TEST_F(RadioPageStandinTest, FromTheRadioHomeIntoAGenreAndBackThenAStationThatPl
     // a station's tile: its page opens and it plays
     Click(Entry(QStringLiteral("Tone Radio")));
     ASSERT_TRUE(WaitUntil([this] { return PageInFront() == QStringLiteral("SingleRadioPage"); }, 20s));
-    ASSERT_TRUE(WaitUntil([this] { return PlayingStation() == QStringLiteral("st-02"); }, 20s));
-    EXPECT_TRUE(Audible());
+    EXPECT_TRUE(PlaysAudibly(QStringLiteral("st-02")));
 
     // back on the list, a double tap on another station plays it at once, without its page
     page->Frame()->GoBack();
     ASSERT_EQ(PageInFront(), QStringLiteral("RadioPage"));
     Click(Entry(QStringLiteral("Loop FM")), true);
-    ASSERT_TRUE(WaitUntil([this] { return PlayingStation() == QStringLiteral("st-01"); }, 20s));
-    QTest::qWait(500);
+    EXPECT_TRUE(PlaysAudibly(QStringLiteral("st-01")));
     EXPECT_EQ(PageInFront(), QStringLiteral("RadioPage")) << "a double tap does not open the page";
-    EXPECT_TRUE(Audible());
 }
 
 TEST_F(RadioPageStandinTest, TheRadioAndStationPagesInEveryFamily)
