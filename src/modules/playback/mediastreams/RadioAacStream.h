@@ -11,13 +11,6 @@ class RadioAacStream : public MediaStream {
 
 public:
     static constexpr qint32 DEFAULT_1024 = 1024;
-    static constexpr qint32 DEFAULT_4000 = 4000;
-    static constexpr qint32 DEFAULT_4096 = 4096;
-    static constexpr quint32 METAINT_4096 = 4096;
-    static constexpr quint32 METAINT_8192 = 8192;
-    static constexpr quint32 METAINT_16000 = 16000;
-    static constexpr quint32 METAINT_16384 = 16384;
-    static constexpr quint32 METAINT_32768 = 32768;
     static constexpr qint64 SAMPLE_MILLISECONDS = 45;
 
     explicit RadioAacStream(QObject *parent = nullptr) : MediaStream(DEFAULT_1024, parent) {}

@@ -11,10 +11,8 @@ class RadioMp3Stream : public MediaStream {
 
 public:
     static constexpr qint32 DEFAULT_1152 = 1152;
-    static constexpr qint32 DEFAULT_1024 = 1024;
     static constexpr qint32 DEFAULT_4000 = 4000;
     static constexpr qint32 DEFAULT_4096 = 4096;
-    static constexpr quint32 METAINT_1024 = 1024;
     static constexpr quint32 METAINT_4096 = 4096;
     static constexpr quint32 METAINT_8192 = 8192;
     static constexpr quint32 METAINT_16000 = 16000;
