@@ -1,11 +1,15 @@
 // GoogleTest entry for tests that need an event loop but no display.
 #include <QCoreApplication>
 
+#include "ExitWatchdog.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Wavoret::Testing::StartExitWatchdog();
+    return result;
 }

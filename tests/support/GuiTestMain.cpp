@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "ExitWatchdog.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,5 +19,7 @@ int main(int argc, char **argv)
     }
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Wavoret::Testing::StartExitWatchdog();
+    return result;
 }
