@@ -165,6 +165,12 @@ TEST_F(ItemsListViewTest, EachKindOfEntryShowsItsTexts)
         EXPECT_EQ(Text(row, "rowDetail"), c.detail);
         EXPECT_EQ(!Descendants(row, QStringLiteral("playPauseButtonArea")).isEmpty(), c.playable);
     }
+
+    // the service's replace events change the song in place: the row follows
+    playing->set_Artist(QStringLiteral("Ana Tone"));
+    playing->set_Title(QStringLiteral("Rock 'n' Tone"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(Row(list, *pulse), "rowDetail"), QStringLiteral("Ana Tone - Rock 'n' Tone"));
 }
 
 TEST_F(ItemsListViewTest, InputReachesThePageWithTheEntryTheTagAndWindowPositions)

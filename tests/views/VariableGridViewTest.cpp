@@ -272,6 +272,11 @@ TEST_F(VariableGridViewTest, HeadersAndTilesLieAtTheirSpans)
         ASSERT_NE(part, nullptr) << text.part;
         EXPECT_EQ(part->property("text").toString(), text.text);
     }
+    // the service's replace events change the song in place: the tile follows
+    sink->CurrentlyPlaying()->set_Title(QStringLiteral("Loopback Lullaby"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Part(Tile(grid, *sink), "detailText")->property("text").toString(),
+              QStringLiteral("The Loopbacks - Loopback Lullaby"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 

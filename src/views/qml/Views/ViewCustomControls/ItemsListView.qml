@@ -71,13 +71,22 @@ ListView {
         d.rows = rows;
     }
 
+    // The song a station plays. Artist and title are both read here, not only in the converter, so
+    // that a binding follows a song changed in place.
+    function song(p) {
+        if (!p)
+            return "";
+        const artist = p.Artist, title = p.Title;
+        return artist || title ? fullTitle.convert(p) : "";
+    }
+
     // What a row shows of its entry, by the template part of its key.
     function content(template, e) {
         switch (template) {
         case "RadioItem":
             return { logo: e.stream?.logo ?? "", title: e.stream?.name || e.text,
-                     detail: fullTitle.convert(e.CurrentlyPlaying) || genres.convert(e.stream?.genreNames),
-                     playable: true, logoShown: true };
+                     detail: song(e.CurrentlyPlaying) || genres.convert(e.stream?.genreNames),
+                     genres: genres.convert(e.stream?.genreNames), live: true, playable: true, logoShown: true };
         case "PodcastItem":
             return { logo: e.podcast?.logo ?? "", title: e.podcast?.podcastName || e.text,
                      detail: e.podcast?.author ?? "", playable: false, logoShown: true };
@@ -274,7 +283,9 @@ ListView {
                 objectName: "rowDetail"
                 width: parent.width
                 visible: text !== ""
-                text: row.modelData.detail
+                // a station's song follows the service's changes made in place
+                text: row.modelData.live ? root.song(row.modelData.entry.CurrentlyPlaying) || row.modelData.genres
+                                         : row.modelData.detail
                 font.pixelSize: row.m.detail
                 opacity: 0.7
                 elide: Text.ElideRight

@@ -21,6 +21,15 @@ ListView {
 
     FullTitleNameConverter { id: fullTitle }
 
+    // The song a station plays. Artist and title are both read here, not only in the converter, so
+    // that a binding follows a song changed in place.
+    function song(p) {
+        if (!p)
+            return "";
+        const artist = p.Artist, title = p.Title;
+        return artist || title ? fullTitle.convert(p) : "";
+    }
+
     delegate: DelegateChooser {
         role: "kind"
         DelegateChoice {
@@ -96,7 +105,7 @@ ListView {
         role: "template"
         DelegateChoice {
             roleValue: "RadioItem"
-            RadioTile { song: fullTitle.convert(entry?.CurrentlyPlaying) }
+            RadioTile { song: list.song(entry?.CurrentlyPlaying) }
         }
         DelegateChoice { roleValue: "PodcastItem"; PictureTile {} }
         DelegateChoice { roleValue: "EpisodeItem"; PictureTile {} }
