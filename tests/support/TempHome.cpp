@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 namespace Wavoret::Testing {
@@ -29,6 +30,10 @@ QString TempHomeTest::Home()
 {
     static QTemporaryDir home;
     static const bool ready = [] {
+        // Removed quietly at exit: a warning from the folder's own removal would reach Qt's logging
+        // while the program's resources are being torn down.
+        home.setAutoRemove(false);
+        std::atexit([] { QDir(home.path()).removeRecursively(); });
         const QByteArray path = QFile::encodeName(home.path());
         qputenv("HOME", path);
         qputenv("XDG_CONFIG_HOME", path + "/.config");

@@ -4,6 +4,7 @@
 
 #include "StandinControl.h"
 #include "StandinFixture.h"
+#include "StandinServed.h"
 #include "AudioBehindTag.h"
 #include "TaskRunner.h"
 
@@ -61,41 +62,12 @@ QJsonObject Find(const QJsonArray &items, const std::function<bool(const QJsonOb
     return {};
 }
 
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QString Listing(const QString &tool, const QString &path)
 {
     QProcess process;
     process.start(tool, {QStringLiteral("-l"), path});
     EXPECT_TRUE(process.waitForFinished(10000)) << tool.toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// What the stand-in sent one listener: the station's loop from where the listener joined.
-QByteArray Served(const QJsonObject &station, const QJsonObject &connection)
-{
-    QByteArray loop;
-    QHash<QString, qint64> offsets;
-    for (const auto &song : station[QStringLiteral("songs")].toArray()) {
-        offsets.insert(song[QStringLiteral("song")].toString(), loop.size());
-        loop += ReadAll(song[QStringLiteral("file")].toString());
-    }
-    const QJsonObject first = connection[QStringLiteral("songs")].toArray().at(1).toObject();
-    const qint64 size = loop.size();
-    qint64 position = ((offsets.value(first[QStringLiteral("song")].toString()) - first[QStringLiteral("begin")].toInteger())
-                       % size + size) % size;
-    QByteArray served;
-    const qint64 count = connection[QStringLiteral("served")].toInteger();
-    while (served.size() < count) {
-        const qint64 take = std::min(count - served.size(), size - position);
-        served.append(loop.constData() + position, take);
-        position = 0;
-    }
-    return served;
 }
 
 // The name a song's file gets from its artist and title.
@@ -300,7 +272,7 @@ TEST_F(EngineRecordingTest, SongsAreCutAtTheAnnouncedPositionsAndTheStreamIsReco
             EXPECT_TRUE(stored->ResultFileName().startsWith(SongFileName(title, QString())))
                 << stored->ResultFileName().toStdString();
             if (mp3) {
-                EXPECT_TRUE(ReadAll(path).startsWith("ID3"));
+                EXPECT_TRUE(ReadFileBytes(path).startsWith("ID3"));
                 const QString artist = title.section(QStringLiteral(" - "), 0, 0);
                 const QString songTitle = title.section(QStringLiteral(" - "), 1);
                 const QString mutagen = Listing(QStringLiteral("mid3v2"), path);
@@ -311,7 +283,7 @@ TEST_F(EngineRecordingTest, SongsAreCutAtTheAnnouncedPositionsAndTheStreamIsReco
                 EXPECT_TRUE(id3v2.contains(QStringLiteral("TPE1 (Lead performer(s)/Soloist(s)): ") + artist))
                     << id3v2.toStdString();
             }
-            const QByteArray content = ReadAll(path);
+            const QByteArray content = ReadFileBytes(path);
             EXPECT_EQ(content.startsWith("ID3"), mp3);
             if (mp3) {
                 EXPECT_EQ(content.at(3), 3) << "not ID3v2.3";
@@ -324,7 +296,7 @@ TEST_F(EngineRecordingTest, SongsAreCutAtTheAnnouncedPositionsAndTheStreamIsReco
         const auto continued = r.recorder->FilesHolder()->StreamContinueFiles().StoredFiles();
         ASSERT_EQ(continued.size(), 1);
         ASSERT_TRUE(continued[0]->IsFinished());
-        const QByteArray recorded = ReadAll(QDir(continueFolder).filePath(continued[0]->ResultFileName()));
+        const QByteArray recorded = ReadFileBytes(QDir(continueFolder).filePath(continued[0]->ResultFileName()));
         EXPECT_EQ(recorded.startsWith("ID3"), mp3);
         const QByteArray audio = AudioBehindTag(recorded);
         // A steady tone repeats its frames, so the file's head alone can match off its true place:

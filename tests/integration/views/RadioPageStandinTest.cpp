@@ -5,6 +5,7 @@
 // under with-audio.sh.
 
 #include "AppFixture.h"
+#include "ItemTree.h"
 #include "SinkLevel.h"
 #include "StandinControl.h"
 #include "SwitchableConnectivity.h"
@@ -72,15 +73,6 @@ protected:
     QString PageInFront() const { return page->Frame()->CurrentSourcePageType(); }
     QQuickItem *FrontItem() const { return page->Frame()->CurrentPage()->PageItem(); }
 
-    // Delegates of views have no object parent: only the item tree reaches them.
-    static QList<QQuickItem *> VisualTree(QQuickItem *root)
-    {
-        QList<QQuickItem *> items;
-        for (QQuickItem *child : root->childItems())
-            items << child << VisualTree(child);
-        return items;
-    }
-
     // The visible tile, row or group header whose entry is named so, once it is laid out.
     QQuickItem *Entry(const QString &name) const
     {
@@ -117,29 +109,10 @@ protected:
         return text.isEmpty() ? entry.property("name").toString() : text;
     }
 
-    // The list scrolled, as with the wheel, until the item lies in the window.
-    void ScrollTo(QQuickItem *item)
-    {
-        QQuickItem *list = item->parentItem();
-        while (list != nullptr && list->metaObject()->indexOfProperty("contentY") < 0)
-            list = list->parentItem();
-        if (list == nullptr)
-            return;
-        const qreal offset = item->mapToItem(list, QPointF()).y();
-        if (offset < 0 || offset + item->height() > list->height())
-            list->setProperty("contentY", list->property("contentY").toReal() + offset - 16);
-        QTest::qWait(100);
-    }
-
-    // A click (or two) of the mouse on the middle of the item, as the window receives it.
     void Click(QQuickItem *item, bool twice = false)
     {
         ASSERT_NE(item, nullptr);
-        ScrollTo(item);
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 3)).toPoint();
-        QTest::mouseClick(app->Window(), Qt::LeftButton, {}, centre);
-        if (twice)
-            QTest::mouseDClick(app->Window(), Qt::LeftButton, {}, centre);
+        ClickItem(app->Window(), item, twice);
     }
 
     void Screenshot(const char *name)
