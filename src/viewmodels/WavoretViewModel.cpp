@@ -38,7 +38,9 @@ WavoretViewModel::WavoretViewModel()
         &WavoretViewModel::NavigationControllerChanged);
     Set(playbackController, std::make_unique<PlaybackControllerModule>(), "PlaybackController",
         &WavoretViewModel::PlaybackControllerChanged);
-    // the recorder, downloader and command modules, as they are built
+    Set(recorderController, std::make_unique<RecorderControllerModule>(), "RecorderController",
+        &WavoretViewModel::RecorderControllerChanged);
+    // the downloader and command modules, as they are built
     Set(sizeController, std::make_unique<SizeControllerModule>(), "SizeController",
         &WavoretViewModel::SizeControllerChanged);
     // the search module, once it is built
@@ -82,9 +84,10 @@ QCoro::Task<> WavoretViewModel::ActivateModules(Common::AppStartTrigger)
     controllersController->ActivateModule(*sessionController, *requestController, navigationController.get());
     playbackController->ActivateModule(sessionController.get(), requestController.get(), controllersController.get(),
                                        frameNavigator.get(), navigationController.get());
-    // Here, once they are built: the recorder module, then (awaited) the downloader
-    // module, each with the session, request, item-controller and navigation modules and the frame
-    // navigator; then the command module with this view model.
+    recorderController->ActivateModule(*controllersController);
+    // Here, once they are built: (awaited) the downloader module with the session, request,
+    // item-controller and navigation modules and the frame navigator; then the command module with
+    // this view model.
     // A failure is logged; the pages then keep the sizes they had.
     sizeController->ActivateModule();
     // Here the search module, once it is built.

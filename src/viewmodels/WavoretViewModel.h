@@ -14,6 +14,7 @@
 #include "modules/controller/ControllersOperationModule.h"
 #include "modules/navigation/NavigationControllerModule.h"
 #include "modules/playback/PlaybackControllerModule.h"
+#include "modules/recorder/RecorderControllerModule.h"
 #include "modules/request/RequestControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
 #include "modules/size/SizeControllerModule.h"
@@ -42,6 +43,8 @@ class WavoretViewModel : public QObject {
                    NavigationController NOTIFY NavigationControllerChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Playback::PlaybackControllerModule *PlaybackController READ
                    PlaybackController NOTIFY PlaybackControllerChanged)
+    Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Recorder::RecorderControllerModule *RecorderController READ
+                   RecorderController NOTIFY RecorderControllerChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Size::SizeControllerModule *SizeController READ SizeController
                    NOTIFY SizeControllerChanged)
 
@@ -52,6 +55,7 @@ public:
     using ControllersOperationModule = Modules::Controller::ControllersOperationModule;
     using NavigationControllerModule = Modules::Navigation::NavigationControllerModule;
     using PlaybackControllerModule = Modules::Playback::PlaybackControllerModule;
+    using RecorderControllerModule = Modules::Recorder::RecorderControllerModule;
     using SizeControllerModule = Modules::Size::SizeControllerModule;
 
     WavoretViewModel();
@@ -76,6 +80,7 @@ public:
     ControllersOperationModule *ControllersController() const { return controllersController.get(); }
     NavigationControllerModule *NavigationController() const { return navigationController.get(); }
     PlaybackControllerModule *PlaybackController() const { return playbackController.get(); }
+    RecorderControllerModule *RecorderController() const { return recorderController.get(); }
     SizeControllerModule *SizeController() const { return sizeController.get(); }
 
 Q_SIGNALS:
@@ -85,6 +90,7 @@ Q_SIGNALS:
     void ControllersControllerChanged();
     void NavigationControllerChanged();
     void PlaybackControllerChanged();
+    void RecorderControllerChanged();
     void SizeControllerChanged();
 
 private:
@@ -102,8 +108,9 @@ private:
     std::unique_ptr<ControllersOperationModule> controllersController;
     std::unique_ptr<NavigationControllerModule> navigationController;
     std::unique_ptr<PlaybackControllerModule> playbackController;
+    std::unique_ptr<RecorderControllerModule> recorderController;
     std::unique_ptr<SizeControllerModule> sizeController;
-    // The recorder ("RecorderController"), downloader ("DownloaderController") and command
+    // The downloader ("DownloaderController") and command
     // ("CommandsController") modules go between playback and size as they are built, the search
     // module ("SearchController") after size.
 };

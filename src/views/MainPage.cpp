@@ -156,7 +156,6 @@ void MainPage::SplitView_Pane_PointerExited()
 
 void MainPage::OnOnlineModulesActivated()
 {
-    // The notification module takes its holder here once it exists.
     SplitView().ClosePaneInOverlayMode();
 }
 

@@ -1,6 +1,7 @@
 #include "MainPageBase.h"
 
 #include "PageFactory.h"
+#include "dialogs/StoredFilesDialogDecision.h"
 #include "api/requests/Connector.h"
 #include "api/user/UserAPI.h"
 #include "common/Core.h"
@@ -9,6 +10,7 @@
 #include "common/settings/LocalSettings.h"
 #include "model/ForQml.h"
 #include "modules/model/ActivePageKeeper.h"
+#include "modules/notification/NotificationModule.h"
 
 #include <QLocale>
 #include <QQuickItem>
@@ -56,6 +58,19 @@ MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::s
     LocalSettings::SetLanguage(SystemLanguage());
     connect(wavoretViewModel->SessionController(), &ViewModel::Modules::Session::SessionControllerModule::SignedInChanged,
             this, &MainPageBase::ShowSigninState);
+    // Over the main page: the page in front may go while the question is open.
+    wavoretViewModel->RecorderController()->SetStoredFilesDecision(
+        std::make_shared<CustomUIControls::ContentDialogs::StoredFilesDialogDecision>(
+            this->dialogs, [page = QPointer<MainPageBase>(this)] { return page ? page->PageItem() : nullptr; }));
+    // The recording tab asks before it deletes a recording, over the main page too.
+    if (this->dialogs)
+        wavoretViewModel->NavigationController()->SetMessageDialog(
+            [dialogs = this->dialogs, page = QPointer<MainPageBase>(this)](QString title, QString content,
+                                                                        QStringList commands, int defaultCommandIndex,
+                                                                        int cancelCommandIndex) {
+                return dialogs->ShowMessageDialog(page ? page->PageItem() : nullptr, std::move(title), std::move(content),
+                                                  std::move(commands), defaultCommandIndex, cancelCommandIndex);
+            });
 }
 
 MainPageBase::~MainPageBase()
@@ -117,6 +132,13 @@ void MainPageBase::Connect()
     if (auto *bar = qobject_cast<QQuickItem *>(footerPlayerControl->Root()); bar && footer) {
         bar->setParent(footer);
         bar->setParentItem(qobject_cast<QQuickItem *>(footer));
+    }
+    // The overlay of new songs fills the area the markup keeps for it.
+    notificationsHolderControl = std::make_unique<NotificationsHolderControl>(Engine());
+    auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("notificationsArea"), "QQuickItem"));
+    if (auto *overlay = qobject_cast<QQuickItem *>(notificationsHolderControl->Root()); overlay && area) {
+        overlay->setParent(area);
+        overlay->setParentItem(area);
     }
     // Shown in a window: the page has loaded.
     if (auto *item = qobject_cast<QQuickItem *>(Root())) {
@@ -233,6 +255,7 @@ QCoro::Task<bool> MainPageBase::RunStart(AppStartTrigger appStartTrigger, bool l
         }
         co_await vm.ControllersController()->SetControllersToZeroState();
     }
+    ViewModel::Modules::Notification::NotificationModule::Instance().ActivateModule(notificationsHolderControl.get(), &vm);
     OnOnlineModulesActivated();
 
     // Two changes in a row, so that the sign-in display sees one whatever the state was.

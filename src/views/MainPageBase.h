@@ -14,6 +14,7 @@
 #include "ActivationArguments.h"
 #include "ContentFrame.h"
 #include "CustomUIControls/FooterPlayerControl.h"
+#include "CustomUIControls/NotificationsHolderControl.h"
 #include "IDialogService.h"
 #include "IMainPage.h"
 #include "MarkupComponent.h"
@@ -59,6 +60,7 @@ public:
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel.get(); }
     // Null when the markup has no content frame.
     ContentFrame *Frame() const { return contentFrame.get(); }
+    NotificationsHolderControl *NotificationsHolder() const { return notificationsHolderControl.get(); }
     // A start (the first one or a restart) is under way or waiting.
     bool IsStarting() const { return startLock.IsLocked(); }
     bool IsPlatformsButtonVisible() const { return platformsButtonVisible; }
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<ViewModel::WavoretViewModel> wavoretViewModel;
     std::unique_ptr<ContentFrame> contentFrame;
     std::unique_ptr<FooterPlayerControl> footerPlayerControl;
+    std::unique_ptr<NotificationsHolderControl> notificationsHolderControl;
     QPointer<QObject> signinButton;
     std::shared_ptr<Types::LivingItems::LaunchParameters> launchParameters;
     Common::AsyncLock startLock;

@@ -2,6 +2,7 @@
 
 #include "DashboardPage.h"
 #include "RadioPage.h"
+#include "RecordPage.h"
 #include "SingleRadioPage.h"
 
 namespace Wavoret::Shared::Views {
@@ -18,6 +19,9 @@ std::unique_ptr<WavoretPage> PageFactory::Create(const QString &pageType, QQmlEn
     }
     if (pageType == TypeOf(FrameName::SINGLE_RADIO)) {
         return std::make_unique<SingleRadioPage>(engine);
+    }
+    if (pageType == TypeOf(FrameName::RECORD)) {
+        return std::make_unique<RecordPage>(engine);
     }
     return nullptr;
 }

@@ -52,6 +52,7 @@ TEST_F(WavoretViewModelTest, EveryModuleIsThereUnderItsPropertyWithItsNotificati
         {"SessionController", nullptr},
         {"ControllersController", "ControllersControllerChanged"},
         {"NavigationController", "NavigationControllerChanged"},
+        {"RecorderController", "RecorderControllerChanged"},
         {"SizeController", "SizeControllerChanged"},
     };
     const QMetaObject &meta = *vm.metaObject();

@@ -6,6 +6,7 @@
 #include "ProcessLogTest.h"
 #include "views/App.h"
 #include "views/CustomUIControls/FooterPlayerControl.h"
+#include "views/CustomUIControls/NotificationsHolderControl.h"
 #include "views/DashboardPage.h"
 #include "views/IDialogService.h"
 #include "views/MainPage.h"
@@ -13,7 +14,10 @@
 #include "views/MessageDialog.h"
 #include "views/PromptDialog.h"
 #include "views/RadioPage.h"
+#include "views/RecordPage.h"
 #include "views/SingleRadioPage.h"
+#include "views/dialogs/FavlistNameContentDialog.h"
+#include "views/dialogs/SaveStoredFilesContentDialog.h"
 
 #include <QDirIterator>
 #include <QQmlEngine>
@@ -54,7 +58,8 @@ std::vector<Element> MainPageElements()
         {"mainPage", "QQuickPage"},         {"mainGrid", "QQuickItem"},          {"contentFrame", "QQuickStackView"},
         {"footerAreaButton", "QQuickButton"}, {"blockGrid", "QQuickRectangle"},  {"informalRing", "QQuickBusyIndicator"},
         {"informalText", "QQuickLabel"},    {"ViewSwitchButtons", "QQuickItem"},
-        {"footerPlayerControl", "QQuickRectangle"},
+        {"footerPlayerControl", "QQuickRectangle"}, {"notificationsArea", "QQuickItem"},
+        {"notificationsHolderControl", "QQuickMouseArea"},
     };
     for (const char *button : {"homeButton", "radioButton", "podcastButton", "recordingButton", "platformsButton",
                                "signinButton", "settingsButton"}) {
@@ -126,11 +131,30 @@ const std::vector<Markup> &Markups()
          },
          {{"promptDialog", "QQuickDialog"}, {"messageText", "QQuickLabel"}, {"inputBox", "QQuickTextField"},
           {"okButton", "QQuickButton"}, {"cancelButton", "QQuickButton"}}},
+        {"Views/CustomUIControls/ContentDialogs/SaveStoredFilesContentDialog.qml",
+         [](QQmlEngine &engine) {
+             return std::make_unique<CustomUIControls::ContentDialogs::SaveStoredFilesContentDialog>(engine, nullptr);
+         },
+         {{"saveStoredFilesContentDialog", "QQuickDialog"}, {"headerText", "QQuickLabel"},
+          {"saveContineCheckBox", "QQuickCheckBox"}, {"primaryButton", "QQuickButton"},
+          {"secondaryButton", "QQuickButton"}}},
+        {"Views/CustomUIControls/ContentDialogs/FavlistNameContentDialog.qml",
+         [](QQmlEngine &engine) {
+             return std::make_unique<CustomUIControls::ContentDialogs::FavlistNameContentDialog>(
+                 engine, QStringLiteral("Jazz"));
+         },
+         {{"favlistNameContentDialog", "QQuickDialog"}, {"favlistName", "QQuickTextField"},
+          {"primaryButton", "QQuickButton"}, {"secondaryButton", "QQuickButton"}}},
         {"Views/CustomUIControls/FooterPlayerControl.qml",
          [](QQmlEngine &engine) { return std::make_unique<FooterPlayerControl>(engine, nullptr); },
          {{"footerPlayerControl", "QQuickRectangle"}, {"coverImage", "QQuickImage"}, {"titleText", "QQuickLabel"},
           {"detailText", "QQuickLabel"}, {"previousButton", "QQuickButton"}, {"playPauseStopButton", "QQuickButton"},
           {"nextButton", "QQuickButton"}, {"volumeSlider", "QQuickSlider"}}},
+        {"Views/CustomUIControls/NotificationsHolderControl.qml",
+         [](QQmlEngine &engine) { return std::make_unique<NotificationsHolderControl>(engine); },
+         {{"notificationsHolderControl", "QQuickMouseArea"}, {"notificationsGrid", "QQuickColumn"},
+          {"colorBorder", "QQuickRectangle"}, {"ShowAnimation", "QQuickAbstractAnimation"},
+          {"HideAnimation", "QQuickAbstractAnimation"}}},
         {"Views/ViewCustomControls/ItemsListView.qml",
          [](QQmlEngine &engine) {
              return std::make_unique<MarkupOnlyControl>(engine, QStringLiteral("Views/ViewCustomControls/ItemsListView.qml"));
@@ -153,6 +177,13 @@ const std::vector<Markup> &Markups()
                  {"layoutListToggleButton", "QQuickMenuItem"},
                  {"preDisplayedStreamSettingsSeparator", "QQuickMenuSeparator"},
                  {"displayedStreamSettingsButton", "QQuickMenuItem"}})},
+        {"Views/RecordPage.qml",
+         [](QQmlEngine &engine) { return std::make_unique<RecordPage>(engine); },
+         {{"recordPage", "QQuickPage"}, {"mainGrid", "QQuickItem"}, {"pageTitle", "QQuickLabel"},
+          {"horizontallIndicator", "QQuickRectangle"}, {"emptyRecordingtextBlock", "QQuickLabel"},
+          {"groupsPartStackPanel", "QQuickItem"}, {"recordedDropDown", "QQuickItemDelegate"},
+          {"recordedFilesListBox", "QQuickListView"}, {"showMoreCutFiles", "QQuickButton"},
+          {"showMoreStreamFiles", "QQuickButton"}}},
         {"Views/SingleRadioPage.qml",
          [](QQmlEngine &engine) { return std::make_unique<SingleRadioPage>(engine); },
          Concat(PageToolBarElements(),

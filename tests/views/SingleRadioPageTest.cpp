@@ -5,6 +5,7 @@
 // handed over fills the header unit without starting.
 
 #include "../viewmodels/NavigationFixture.h"
+#include "FakeStation.h"
 #include "PictureServer.h"
 #include "ProcessLogTest.h"
 
@@ -14,6 +15,7 @@
 #include "modules/size/SizeControllerModule.h"
 #include "views/LogoImageProvider.h"
 #include "views/SingleRadioPage.h"
+#include "views/dialogs/StoredFilesDialogDecision.h"
 
 #include <QDir>
 #include <QQmlEngine>
@@ -290,6 +292,66 @@ TEST_F(SingleRadioPageTest, FavouriteAndBlacklistSendTheHeaderStation)
         EXPECT_EQ(sent.first().parameters->Resource(), QStringLiteral("radio"));
         EXPECT_EQ(sent.first().parameters->ItemId(), QStringLiteral("17"));
     }
+}
+
+// Answers the stored-files question with its choice and counts it.
+class StoredFilesDialogs : public Shared::Views::IDialogService {
+public:
+    QCoro::Task<std::optional<QString>> ShowContentDialog(QQuickItem *, QString, QString, Input) override
+    {
+        co_return std::nullopt;
+    }
+    QCoro::Task<int> ShowMessageDialog(QQuickItem *, QString, QString, QStringList, int, int cancel) override
+    {
+        co_return cancel;
+    }
+    QCoro::Task<Common::FinishRecordType> ShowStoredFilesDialog(
+        QQuickItem *, Controller::Stream::Streaming::StreamFilesHolder *files) override
+    {
+        ++asked;
+        EXPECT_NE(files, nullptr);
+        co_return Common::FinishRecordType::DO_NOT_SAVE_CONTINUE;
+    }
+    int asked = 0;
+};
+
+TEST_F(SingleRadioPageTest, TheRecordButtonStartsARecordingAndStopsItAfterTheQuestion)
+{
+    FakeStation station;
+    station.Answer(QStringLiteral("/live"),
+                   {FakeStation::Mp3Header(1024) + FakeStation::SilentMp3Packs(64, 1024), false});
+    auto reports = std::make_shared<FakeStreamReports>();
+    reports->mirrors = {station.Url(QStringLiteral("/live"))};
+    root.SessionController()->SetEmptySession();
+    auto *registry = root.ControllersController();
+    registry->ActivateModule(*root.SessionController(), *root.RequestController(), nullptr);
+    registry->SetStreamRequests(reports);
+    auto dialogs = std::make_shared<StoredFilesDialogs>();
+    root.RecorderController()->SetStoredFilesDecision(
+        std::make_shared<Shared::Views::CustomUIControls::ContentDialogs::StoredFilesDialogDecision>(
+            dialogs, [this] { return page ? page->PageItem() : nullptr; }));
+    root.RecorderController()->ActivateModule(*registry);
+    auto recorded = Station(QStringLiteral("23"));
+    recorded->data()->stream()->set_streamDisplayType(QStringLiteral("MP3"));
+    Show({1000, 800}, AnswerWith(recorded));
+    QObject *record = page->ViewControl().Item()->findChild<QObject *>(QStringLiteral("recordButton"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->property("enabled").toBool());
+    EXPECT_FALSE(record->property("stops").toBool());
+
+    Click(record);
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto controller = registry->GetControllerByControllerId(QStringLiteral("23"));
+        return controller && controller->IsRecordingController();
+    }, 5s));
+    // the header unit shows the recording, and the button turns into its stop
+    EXPECT_TRUE(WaitUntil([&] { return record->property("stops").toBool(); }, 5s));
+    EXPECT_EQ(dialogs->asked, 0);
+
+    Click(record);
+    ASSERT_TRUE(WaitUntil([&] { return registry->Controllers().isEmpty(); }, 5s));
+    EXPECT_EQ(dialogs->asked, 1);
+    EXPECT_TRUE(WaitUntil([&] { return !record->property("stops").toBool(); }, 5s));
 }
 
 TEST_F(SingleRadioPageTest, ScreenshotsPerFamilyShowTheStationWhole)

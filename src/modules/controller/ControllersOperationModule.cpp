@@ -263,11 +263,11 @@ QCoro::Task<> ControllersOperationModule::SynchronizePlaybackWithServer()
     // navigationController stays null.
 }
 
-void ControllersOperationModule::SynchronizeRecordingWithServer()
+void ControllersOperationModule::SynchronizeRecordingWithServer(std::function<void()> afterwards)
 {
     auto send = [request = requestController, servers = sessionController->DiscoveredServers(),
                  session = sessionController->SessionData(), geo = sessionController->GeoData(),
-                 ids = GetCurrentRecordingControllersId()]() -> QCoro::Task<> {
+                 ids = GetCurrentRecordingControllersId(), afterwards = std::move(afterwards)]() -> QCoro::Task<> {
         const QStringList resources{QStringLiteral("radio"), QStringLiteral("")};
         for (const QString &resource : resources) {
             auto parameters = std::make_shared<CommonParameters>();
@@ -277,6 +277,8 @@ void ControllersOperationModule::SynchronizeRecordingWithServer()
             parameters->set_StringItems(std::make_shared<QList<QString>>(ids));
             co_await request->SendCommonRequest(servers, session, geo, parameters);
         }
+        if (afterwards)
+            afterwards();
     };
     PoolWork::StartTask(QStringLiteral("ControllersOperationModule : SynchronizeRecordingWithServer"),
                         std::move(send));

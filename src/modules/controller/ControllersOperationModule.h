@@ -19,6 +19,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -49,6 +50,12 @@ public:
     explicit ControllersOperationModule(std::shared_ptr<Wavoret::Controller::Stream::IStreamReports> streamRequests =
                                             nullptr);
     ~ControllersOperationModule() override;
+
+    // What the station controllers made from now on report to (a test's fake service).
+    void SetStreamRequests(std::shared_ptr<Wavoret::Controller::Stream::IStreamReports> value)
+    {
+        streamRequests = std::move(value);
+    }
 
     // Before any other call. navigationController may be null (the radio view look-up after a new
     // session is left out then).
@@ -82,8 +89,8 @@ public:
     // what plays and what records. Always true.
     QCoro::Task<bool> SetControllersToZeroState();
     QCoro::Task<> SynchronizePlaybackWithServer();
-    // Sends from the pool and returns at once.
-    void SynchronizeRecordingWithServer();
+    // Sends from the pool and returns at once; afterwards, when given, runs there once both are sent.
+    void SynchronizeRecordingWithServer(std::function<void()> afterwards = {});
 
     // At each refresh of the downloads list, in this order: the controllers whose sticker was marked
     // at the refresh before are stopped (unless their episode plays), then ended downloads are marked.

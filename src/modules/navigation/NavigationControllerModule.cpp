@@ -5,6 +5,7 @@
 #include "viewmodels/WavoretViewModel.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
+#include "viewmodels/recordingtab/RecordNavigationViewModel.h"
 #include "viewmodels/status/StatusUpdaterViewModel.h"
 
 namespace Wavoret::Shared::ViewModel::Modules::Navigation {
@@ -47,7 +48,8 @@ void NavigationControllerModule::ActivateModule(WavoretViewModel &wavoretViewMod
             "RadioNavigation");
     Replace(podcastNavigationViewModel, nullptr, "PodcastNavigation");
     Replace(episodeNavigationViewModel, nullptr, "EpisodeNavigation");
-    Replace(recordNavigationViewModel, nullptr, "RecordNavigation");
+    Replace(recordNavigationViewModel, std::make_shared<RecordNavigationViewModel>(wavoretViewModel, bound),
+            "RecordNavigation");
     Replace(pageNavigationViewModel, std::make_shared<PageNavigationViewModel>(wavoretViewModel, bound),
             "PageNavigation");
     Replace(statusUpdaterViewModel, std::make_shared<StatusUpdaterViewModel>(wavoretViewModel), "StatusUpdater");

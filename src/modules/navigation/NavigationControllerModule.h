@@ -45,6 +45,8 @@ public:
     // What the view models of the next activations use of the other modules; requests left unbound
     // go to the root view model's request module with its session module's records.
     void SetLinks(NavigationLinks value) { links = std::move(value); }
+    // How the view models of the next activations ask the user, until the next SetLinks.
+    void SetMessageDialog(NavigationLinks::MessageDialog value) { links.ShowMessageDialog = std::move(value); }
 
     const std::shared_ptr<DashboardNavigationViewModel> &DashboardNavigation() const
     {

@@ -95,6 +95,8 @@ void PlaybackControllerModule::ActivateModule(Session::SessionControllerModule *
     resourcePlaybackType = {};
     playbackStates = std::make_unique<PlaybackStates>();
     Raise("States", &PlaybackControllerModule::StatesChanged);
+    brimvaleUpdater = std::make_unique<ViewModel::Playback::BrimvaleUpdater>();
+    Q_EMIT PropertyChanged(QStringLiteral("Brimvale"));
     videoElementsBox = std::make_unique<VideoElementsBox>(createVideoElement);
     Q_EMIT PropertyChanged(QStringLiteral("VideoBox"));
     boundNavigation = navigation;
@@ -107,6 +109,10 @@ void PlaybackControllerModule::ActivateModule(Session::SessionControllerModule *
     if (navigationModule && !boundNavigation.SpawnViewExecute)
         boundNavigation.SpawnViewExecute = [navigationModule](QString spawnFrom, QString spawnTo) {
             return SpawnViewExecute(navigationModule, std::move(spawnFrom), std::move(spawnTo));
+        };
+    if (!boundNavigation.SetCovers)
+        boundNavigation.SetCovers = [this](const QString &cover, const QString &logo) {
+            brimvaleUpdater->SetCovers(cover, logo);
         };
     if (!playerComponent)
         return;

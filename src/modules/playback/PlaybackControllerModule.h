@@ -13,6 +13,7 @@
 #include "IPlayerComponent.h"
 #include "VideoElementsBox.h"
 
+#include "viewmodels/playback/BrimvaleUpdater.h"
 #include "viewmodels/playback/PlaybackNavigation.h"
 #include "viewmodels/playback/PlaybackStates.h"
 #include "viewmodels/playback/RadioPlayback.h"
@@ -72,6 +73,8 @@ public:
     IPlayerComponent *Player() const { return playerComponent.get(); }
     PlaybackStates *States() const { return playbackStates.get(); }
     RadioPlayback *Radio() const { return radioPlayback.get(); }
+    // The picture behind the pages; the units' covers reach it unless the navigation given takes them.
+    ViewModel::Playback::BrimvaleUpdater *Brimvale() const { return brimvaleUpdater.get(); }
     VideoElementsBox *VideoBox() const { return videoElementsBox.get(); }
     const ViewModel::Playback::ResourcePlaybackType &ResourceType() const { return resourcePlaybackType; }
 
@@ -132,6 +135,7 @@ private:
     ViewModel::Playback::ResourcePlaybackType resourcePlaybackType;
     std::unique_ptr<PlaybackStates> playbackStates;
     std::unique_ptr<RadioPlayback> radioPlayback;
+    std::unique_ptr<ViewModel::Playback::BrimvaleUpdater> brimvaleUpdater;
     std::unique_ptr<VideoElementsBox> videoElementsBox;
 };
 

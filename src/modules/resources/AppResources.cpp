@@ -67,6 +67,12 @@ QVariantHash DefaultResources()
          QStringLiteral("M11 3h2v10l3.5-3.5l1.4 1.4L12 16.8l-5.9-5.9l1.4-1.4L11 13z M5 19h14v2H5z")},
         {QStringLiteral("ic_delete"), QStringLiteral("M9 3h6v2h5v2H4V5h5z M6 8h12l-1 13H7z")},
         {QStringLiteral("ic_navForward"), QStringLiteral("M8.6 5.4L10 4l8 8l-8 8l-1.4-1.4L15.2 12z")},
+        // the pictures behind the pages: desktop and console, the phone's dashboard, its other pages
+        {QStringLiteral("bitmap_frameBackgroundImage"), QStringLiteral("qrc:/Images/frameBackgroundImage.png")},
+        {QStringLiteral("bitmap_phoneDashboardViewBackgroundImage"),
+         QStringLiteral("qrc:/Images/phoneDashboardViewBackgroundImage.png")},
+        {QStringLiteral("bitmap_phoneViewsOtherThanDashboardBackgroundImage"),
+         QStringLiteral("qrc:/Images/phoneViewsOtherThanDashboardBackgroundImage.png")},
         {QStringLiteral("ic_menuToolbar"),
          QStringLiteral("M12 4a2 2 0 1 1 0 4a2 2 0 1 1 0-4z M12 10a2 2 0 1 1 0 4a2 2 0 1 1 0-4z "
                         "M12 16a2 2 0 1 1 0 4a2 2 0 1 1 0-4z")},

@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,12 @@ struct NavigationLinks {
 
     // The status updater's UpdatePageContentFromHistoryList.
     std::function<void(Common::FrameName activePage)> UpdatePageContentFromHistoryList;
+
+    // The dialog service's message dialog over the main page: the index of the command chosen,
+    // cancelCommandIndex when the user dismisses it.
+    using MessageDialog = std::function<QCoro::Task<int>(QString title, QString content, QStringList commands,
+                                                         int defaultCommandIndex, int cancelCommandIndex)>;
+    MessageDialog ShowMessageDialog;
 };
 
 } // namespace Wavoret::Shared::ViewModel

@@ -4,11 +4,13 @@
 #include "LocalStatusUpdater.h"
 #include "MoreInfoStatusUpdater.h"
 #include "RadioStatusUpdater.h"
+#include "StationReplaceUpdater.h"
 
 #include "viewmodels/SplitViewShell.h"
 #include "viewmodels/WavoretViewModel.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
+#include "viewmodels/recordingtab/RecordNavigationViewModel.h"
 #include "viewmodels/playback/PlaybackStates.h"
 
 #include "modules/model/ActivePageKeeper.h"
@@ -17,6 +19,7 @@
 
 #include "engine/state/ControllerStatusUpdater.h"
 
+#include <QPointer>
 #include <QThread>
 
 #include <algorithm>
@@ -102,6 +105,11 @@ Playback::PlaybackStates *StatusUpdaterViewModel::States() const
 std::shared_ptr<RadioNavigationViewModel> StatusUpdaterViewModel::RadioNavigation() const
 {
     return parts.NavigationModule ? parts.NavigationModule->RadioNavigation() : nullptr;
+}
+
+std::shared_ptr<RecordingTabViewModel::RecordNavigationViewModel> StatusUpdaterViewModel::RecordNavigation() const
+{
+    return parts.NavigationModule ? parts.NavigationModule->RecordNavigation() : nullptr;
 }
 
 void StatusUpdaterViewModel::Update(std::shared_ptr<ControllerStatus> newControllerStatus, UpdateType updateType)
@@ -200,7 +208,12 @@ void StatusUpdaterViewModel::UpdatePageContentFromHistoryList(FrameName activePa
         if (states != nullptr)
             LocalStatusUpdater::UpdateLocalSingleView(historyStatuses, *states->HeaderUnit()->UnitStatus());
         break;
-    // The dashboard, podcast, episode and recording pages join once their view models exist.
+    case FrameName::RECORD:
+        // the downloaded episodes and the ongoing list join once their blocks exist
+        if (const auto record = RecordNavigation())
+            LocalStatusUpdater::UpdateLocalListView(historyStatuses, record->RecordedViewer()->MixedFiles());
+        break;
+    // The dashboard, podcast and episode pages join once their view models exist.
     default:
         break;
     }
@@ -244,9 +257,23 @@ void StatusUpdaterViewModel::StatusUpdater_OnControllerStatusWasChanged(
     Update(controllerStatus, updateType);
 }
 
-void StatusUpdaterViewModel::StatusUpdater_OnControllerRequiresAboutNewFile(ControllerType, bool)
+void StatusUpdaterViewModel::StatusUpdater_OnControllerRequiresAboutNewFile(ControllerType controllerType, bool)
 {
-    // Only the recording tab lists new files; it reloads them here once its view model exists.
+    // Only the recording tab lists new files; its ongoing and downloaded blocks join once they exist.
+    if (PageInFront() == FrameName::RECORD && controllerType == ControllerType::RADIO)
+        UpdateRecordedStreams();
+}
+
+QCoro::Task<> StatusUpdaterViewModel::UpdateRecordedStreams()
+{
+    // held: the next activation may replace it meanwhile
+    const auto record = RecordNavigation();
+    if (!record)
+        co_return;
+    QPointer<StatusUpdaterViewModel> self(this);
+    co_await record->UpdateRecordedStreams();
+    if (self)
+        UpdatePageContentFromHistoryList(PageInFront());
 }
 
 void StatusUpdaterViewModel::StatusUpdater_OnControllerRequiresAboutRefreshNeeded(ControllerType controllerType)
@@ -271,9 +298,32 @@ void StatusUpdaterViewModel::XmppManager_OnMessageStreamListReplaceItemReceived(
     UpdateFromReplaceItem(PageInFront(), eventItems);
 }
 
-void StatusUpdaterViewModel::UpdateFromReplaceItem(FrameName, const Api::Events::StationReplaceEvents &)
+void StatusUpdaterViewModel::UpdateFromReplaceItem(FrameName activePage,
+                                                   const Api::Events::StationReplaceEvents &eventItems)
 {
-    // The replaced stations' now-playing data and marks go into the lists and units here.
+    using Replace = StationReplaceUpdater;
+    Playback::PlaybackStates *states = States();
+    switch (activePage) {
+    case FrameName::RADIO:
+        if (const auto radio = RadioNavigation())
+            Replace::CheckListViewForItemReplacing(radio->BroadcastPageState()->InternalListViewData(),
+                                                   Replace::GetByNeededResources(eventItems, QStringLiteral("radio")));
+        break;
+    case FrameName::SINGLE_RADIO:
+        // the more-info lists ("suggestion", "showsAndPodcats") join once the more-info model exists
+        if (states != nullptr)
+            Replace::CheckHeaderForItemReplacing(*states->HeaderUnit(), eventItems);
+        break;
+    // The dashboard ("dashboard") and the ongoing recordings (every event) join once their view
+    // models exist.
+    default:
+        break;
+    }
+    if (states == nullptr)
+        return;
+    Replace::CheckFooterForItemReplacing(*states->FooterUnit(), eventItems);
+    Replace::CheckPlaybackControllerForItemReplacing(*states->PlayingUnit(), parts.PlaybackModule->Brimvale(),
+                                                     eventItems);
 }
 
 } // namespace Wavoret::Shared::ViewModel

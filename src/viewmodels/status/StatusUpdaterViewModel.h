@@ -1,9 +1,10 @@
 #pragma once
 // Carries the states of the item controllers into the interface: keeps one history entry per
 // controller id, copies the state indexes into the header, footer and playing units and into the
-// items of the page in front, sets the radio and podcast menu items' activity marks, and passes the
-// service's list refreshes on to the page navigation. A one-second timer advances the units' play
-// times and the ages of the now-playing records in the lists of the page in front.
+// items of the page in front, sets the radio and podcast menu items' activity marks, passes the
+// service's list refreshes on to the page navigation and its fresh station data into the lists and
+// units. A one-second timer advances the units' play times and the ages of the now-playing records
+// in the lists of the page in front.
 //
 // The notices of the controllers and the service arrive on their threads; each is handled on the
 // user interface thread in the order raised. Lives on that thread; the navigation module makes one
@@ -15,6 +16,7 @@
 #include "model/enums/ApplicationEnums.h"
 #include "model/enums/DirectoryEnums.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -37,6 +39,9 @@ namespace Wavoret::Shared::ViewModel {
 class RadioNavigationViewModel;
 class SplitViewShell;
 class WavoretViewModel;
+namespace RecordingTabViewModel {
+class RecordNavigationViewModel;
+}
 
 class StatusUpdaterViewModel : public QObject {
     Q_OBJECT
@@ -77,6 +82,9 @@ private:
     void CheckForTabActivities();
     Playback::PlaybackStates *States() const;
     std::shared_ptr<RadioNavigationViewModel> RadioNavigation() const;
+    std::shared_ptr<RecordingTabViewModel::RecordNavigationViewModel> RecordNavigation() const;
+    // The recording tab's recorded block anew, then the states into the page in front.
+    QCoro::Task<> UpdateRecordedStreams();
 
     void StatusUpdater_OnControllerStatusWasChanged(const std::shared_ptr<ControllerStatus> &controllerStatus,
                                                     Common::UpdateType updateType);

@@ -49,6 +49,7 @@ void SingleRadioViewControl::Connect()
     ConnectClicks({
         {"previousButton", SLOT(previousButton_Click())},
         {"playPauseButton", SLOT(playPauseButton_Click())},
+        {"recordButton", SLOT(recordButton_Click())},
         {"nextButton", SLOT(nextButton_Click())},
         {"favUnfavButton", SLOT(favButton_Click())},
     });
@@ -163,6 +164,27 @@ void SingleRadioViewControl::playPauseButton_Click()
 {
     if (auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr)
         playback->HeaderPlayPauseButtonClick();
+}
+
+bool SingleRadioViewControl::IsRecordButtonStop(int recorderStateIndex)
+{
+    const auto state = static_cast<Common::ShadowRecorderState>(recorderStateIndex);
+    return state == Common::ShadowRecorderState::RECORD_WAIT || state == Common::ShadowRecorderState::RECORDING;
+}
+
+void SingleRadioViewControl::recordButton_Click()
+{
+    auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
+    auto *recorder = wavoretViewModel ? wavoretViewModel->RecorderController()->RadioRecorder() : nullptr;
+    if (!playback || !playback->States() || !recorder)
+        return;
+    const auto &unit = *playback->States()->HeaderUnit();
+    auto station = std::dynamic_pointer_cast<Types::Radio::BroadcastRadioSingleStationEntity>(unit.SingleView());
+    const bool stop = unit.UnitStatus() && IsRecordButtonStop(static_cast<int>(unit.UnitStatus()->RecorderStateIndex()));
+    if (stop)
+        recorder->StopRecordRadio(std::move(station));
+    else
+        recorder->StartRecordRadio(std::move(station));
 }
 
 void SingleRadioViewControl::Step(RequestType direction)

@@ -1,8 +1,8 @@
 #pragma once
 // The station of the station page: takes the station into the header playback unit and starts it,
 // sizes the square cover to the room it has and arranges cover and controls one above the other
-// (portrait) or side by side (landscape); its buttons play and stop, step to the next or previous
-// station, set the volume and favour the station. The measurements of all such controls run one at
+// (portrait) or side by side (landscape); its buttons play and stop, record and stop recording, step
+// to the next or previous station, set the volume and favour the station. The measurements of all such controls run one at
 // a time.
 //
 // Used on the user interface thread.
@@ -57,6 +57,10 @@ public:
     // Measures the control and applies the cover size and the arrangement.
     QCoro::Task<> ActivateContentTriggers();
 
+    // Whether the record button stops the recording in that recorder state (it starts one otherwise):
+    // while the recording waits for its first song or records.
+    Q_INVOKABLE static bool IsRecordButtonStop(int recorderStateIndex);
+
     PageContentStates ContentState() const { return pageContentState; }
     int CoverWidth() const { return coverWidth; }
     int CoverHeight() const { return coverHeight; }
@@ -68,6 +72,7 @@ public slots:
     void Control_Loaded();
     void Control_SizeChanged();
     void playPauseButton_Click();
+    void recordButton_Click();
     void nextButton_Click();
     void previousButton_Click();
     void favButton_Click();

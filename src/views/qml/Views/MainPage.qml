@@ -216,6 +216,13 @@ Page {
                     }
                 }
             }
+
+            // Where the overlay of new songs goes: the top right corner, above the footer.
+            Item {
+                objectName: "notificationsArea"
+                anchors { right: parent.right; top: parent.top; bottom: footer.top; margins: 12 }
+                width: Math.min(360, parent.width - 24)
+            }
         }
 
         BlockingMessage {

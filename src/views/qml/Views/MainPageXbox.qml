@@ -137,6 +137,13 @@ Page {
             background: Rectangle { color: root.Universal.chromeMediumLowColor }
         }
 
+        // Where the overlay of new songs goes: the top right corner of the content, above the footer.
+        Item {
+            objectName: "notificationsArea"
+            anchors { right: parent.right; top: navigationGrid.bottom; bottom: footer.top; margins: 24 }
+            width: 520
+        }
+
         BlockingMessage {
             anchors.fill: parent
             message: root.message

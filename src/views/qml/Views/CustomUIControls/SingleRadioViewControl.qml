@@ -165,11 +165,13 @@ Item {
                 icon.name: "media-skip-forward"
                 enabled: root.unit?.IsNextEnabled ?? false
             }
-            // Off until the application has its recorder module.
+            // Stops a recording that waits for its song or records; starts one otherwise.
             MediaButton {
                 objectName: "recordButton"
-                icon.name: "media-record"
-                enabled: false
+                readonly property bool stops: root.page?.IsRecordButtonStop(root.unit?.UnitStatus?.RecorderStateIndex ?? 300) ?? false
+                icon.name: stops ? "media-playback-stop" : "media-record"
+                highlighted: stops
+                enabled: root.unit !== null
             }
         }
         Item {

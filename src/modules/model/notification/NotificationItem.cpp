@@ -1,0 +1,21 @@
+#include "NotificationItem.h"
+
+#include "modules/command/notification/NotificationItemCommand.h"
+#include "modules/notification/NotificationModule.h"
+
+namespace Wavoret::Shared::Model::Notification {
+
+using ViewModel::Modules::Notification::NotificationModule;
+
+NotificationItem::NotificationItem(NotificationModule *module)
+    : notificationCommand(new Command::Notification::NotificationItemCommand(
+          module != nullptr ? *module : NotificationModule::Instance(), this))
+{
+}
+
+QObject *NotificationItem::NotificationCommandObject() const
+{
+    return notificationCommand;
+}
+
+} // namespace Wavoret::Shared::Model::Notification
