@@ -4,6 +4,7 @@
 #include "LaunchArguments.h"
 #include "MainPageFactory.h"
 #include "common/logs/LogMessageHandler.h"
+#include "common/settings/SettingsContainer.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -24,5 +25,8 @@ int main(int argc, char **argv)
         return EXIT_FAILURE;  // the window's markup did not load; it said why
     }
     app.OnLaunched(LaunchArguments::FromCommandLine(QGuiApplication::arguments()));
-    return QGuiApplication::exec();
+    const int result = QGuiApplication::exec();
+    // Pending settings are written now, while Qt is whole: the writer thread must not outlive it.
+    Wavoret::Common::Settings::SettingsContainer::Install(nullptr);
+    return result;
 }

@@ -4,6 +4,8 @@
 
 #include "ExitWatchdog.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,6 +22,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    // Work still on the pool ends while the program's resources are alive, not during their teardown.
+    QThreadPool::globalInstance()->waitForDone(30000);
     Wavoret::Testing::StartExitWatchdog();
     return result;
 }

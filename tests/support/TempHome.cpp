@@ -30,10 +30,14 @@ QString TempHomeTest::Home()
 {
     static QTemporaryDir home;
     static const bool ready = [] {
-        // Removed quietly at exit: a warning from the folder's own removal would reach Qt's logging
-        // while the program's resources are being torn down.
+        // At exit, before the program's resources are torn down: the last settings are written (the
+        // writer thread must not outlive them) and the folder is removed quietly (a warning from its
+        // own removal would reach Qt's logging during that teardown).
         home.setAutoRemove(false);
-        std::atexit([] { QDir(home.path()).removeRecursively(); });
+        std::atexit([] {
+            Common::Settings::SettingsContainer::Install(nullptr);
+            QDir(home.path()).removeRecursively();
+        });
         const QByteArray path = QFile::encodeName(home.path());
         qputenv("HOME", path);
         qputenv("XDG_CONFIG_HOME", path + "/.config");
