@@ -53,6 +53,11 @@ XmppClient::XmppClient(QObject *parent) : QObject(parent), link(new XmppLink)
 
 XmppClient::~XmppClient()
 {
+    Stop();
+}
+
+void XmppClient::Stop()
+{
     disconnect(link, nullptr, this, nullptr);
     thread.quit();
     thread.wait();

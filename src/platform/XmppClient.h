@@ -34,6 +34,8 @@ public:
     explicit XmppClient(QObject *parent = nullptr);
     // Ends the connection silently. Not from a handler of the client's own signals.
     ~XmppClient() override;
+    // Ends the client's thread for good: nothing is reported any more. For the end of the program.
+    void Stop();
 
     // Ends any previous connection silently, then connects as jid ("node@domain", optionally with a
     // "/resource") to host:port and announces presence once logged in. The server's certificate must

@@ -57,8 +57,13 @@ List Collect(const XmppMessage &message, std::initializer_list<Common::XmppEvent
 
 XmppManager &XmppManager::Instance()
 {
-    // Never destroyed: the client's thread may still report while the process ends.
-    static XmppManager *const instance = new XmppManager;
+    // Never destroyed: the client's thread may still report while the process ends. The thread itself
+    // ends with the application object, before the program's teardown, which it would race.
+    static XmppManager *const instance = [] {
+        auto *manager = new XmppManager;
+        qAddPostRoutine([] { Instance().client.Stop(); });
+        return manager;
+    }();
     return *instance;
 }
 
