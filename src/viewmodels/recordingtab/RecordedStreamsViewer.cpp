@@ -59,7 +59,8 @@ QCoro::Task<> RecordedStreamsViewer::RefreshRecordedList()
     co_await UpdateSlicedFilesList();
 }
 
-QCoro::Task<RecordedStreamsViewer::Items> RecordedStreamsViewer::ScanFolder(Kind kind)
+QCoro::Task<RecordedStreamsViewer::Items>
+RecordedStreamsViewer::ScanFolder(Kind kind, QHash<QString, std::shared_ptr<BroadcastLocalListItem>> listed)
 {
     Items items;
     const QString folder = co_await RecordViewerHelper::GetRecordingFolders(kind.placeType);
@@ -67,6 +68,11 @@ QCoro::Task<RecordedStreamsViewer::Items> RecordedStreamsViewer::ScanFolder(Kind
         co_return items;
     const QStringList files = co_await RecordViewerHelper::ListFiles(folder, RECORDING_EXTENSIONS);
     for (const QString &path : files) {
+        // each new song rescans the folders: only files not listed yet are read
+        if (const auto known = listed.value(path)) {
+            items.append(known);
+            continue;
+        }
         const RecordViewerHelper::StoredFile storedFile = co_await RecordViewerHelper::ReadStoredFile(path, nullptr);
         auto item = RecordViewerHelper::CreateItem(storedFile, kind);
         const auto &tags = storedFile.tags;
@@ -80,8 +86,11 @@ QCoro::Task<RecordedStreamsViewer::Items> RecordedStreamsViewer::ScanFolder(Kind
 QCoro::Task<> RecordedStreamsViewer::UpdateSlicedFilesList()
 {
     QPointer<RecordedStreamsViewer> self(this);
-    Items found = co_await ScanFolder(RecordViewerHelper::CUT_SONGS);
-    const Items continual = co_await ScanFolder(RecordViewerHelper::CONTINUOUS_RECORDINGS);
+    QHash<QString, std::shared_ptr<BroadcastLocalListItem>> listed;
+    for (const auto &item : MixedFiles())
+        listed.insert(PathOf(item), item);
+    Items found = co_await ScanFolder(RecordViewerHelper::CUT_SONGS, listed);
+    const Items continual = co_await ScanFolder(RecordViewerHelper::CONTINUOUS_RECORDINGS, listed);
     if (!self)
         co_return;
     found += continual;

@@ -52,7 +52,8 @@ Q_SIGNALS:
     void MixedFilesListChanged();
 
 private:
-    static QCoro::Task<Items> ScanFolder(RecordViewerHelper::Kind kind);
+    // The folder's recordings; a file already listed keeps its item, unread.
+    static QCoro::Task<Items> ScanFolder(RecordViewerHelper::Kind kind, QHash<QString, std::shared_ptr<BroadcastLocalListItem>> listed);
     // True when the item's file was in the kind's folder: the user was asked, and it may be gone.
     QCoro::Task<bool> DeleteFrom(RecordViewerHelper::Kind kind, QString path, QString title);
     void ApplyScan(const Items &sorted);
