@@ -15,6 +15,14 @@ void SplitViewShell::DeactivateAll()
     }
 }
 
+void SplitViewShell::MarkOnly(TabItemModel &item)
+{
+    if (!item.IsItemActive()) {
+        DeactivateAll();
+        item.set_IsItemActive(true);
+    }
+}
+
 void SplitViewShell::ActivateMenu(IFrame *contentFrame, WavoretViewModel *wavoretViewModel, PageTypes menuPages)
 {
     this->contentFrame = contentFrame;

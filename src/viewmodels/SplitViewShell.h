@@ -44,6 +44,8 @@ public:
 
     // Marks every active item inactive; the pages call it when they are shown.
     void DeactivateAll();
+    // The page's own menu entry marked, every other one cleared.
+    void MarkOnly(TabItemModel &item);
 
     // Where the menu shows its pages: the content frame (not owned; it outlives the shell), the root
     // view model for the pages' navigation data, and the page types of DASHBOARD, RADIO, PODCAST,

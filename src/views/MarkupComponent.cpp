@@ -1,5 +1,7 @@
 #include "MarkupComponent.h"
 
+#include "common/Localization.h"
+
 #include "CustomUIControls/SurfaceMenuControl.h"
 #include "ViewCustomControls/VariableGridView.h"
 #include "attached/WavoretAP.h"
@@ -118,6 +120,14 @@ void MarkupComponent::ConnectClicks(std::initializer_list<Click> clicks)
     for (const Click &click : clicks) {
         if (QObject *element = FindElement(QLatin1String(click.name), click.className))
             connect(element, SIGNAL(clicked()), this, click.slot);
+    }
+}
+
+void MarkupComponent::SetTexts(std::initializer_list<Text> texts, const char *className)
+{
+    for (const Text &text : texts) {
+        if (QObject *element = FindElement(QLatin1String(text.name), className))
+            element->setProperty("text", Common::Localization::GetString(QLatin1String(text.key)));
     }
 }
 

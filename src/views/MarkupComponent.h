@@ -57,6 +57,13 @@ protected:
     };
     void ConnectClicks(std::initializer_list<Click> clicks);
 
+    // The "text" of each named element (a className) from the key's localised string.
+    struct Text {
+        const char *name;
+        const char *key;
+    };
+    void SetTexts(std::initializer_list<Text> texts, const char *className);
+
     // Once the component is initialised (Connect has run), every change of the element's property is
     // stored into the component's own property; changes made while it loads, such as Connect's own
     // filling of the element, are not.

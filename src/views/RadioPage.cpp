@@ -102,39 +102,23 @@ void RadioPage::Connect()
                 SLOT(itemsView_Holding(QObject *, QString, QPointF)));
         connect(list, SIGNAL(headerClicked(QObject *)), this, SLOT(itemsView_HeaderClick(QObject *)));
     }
-    const struct {
-        const char *name;
-        const char *className;
-        const char *slot;
-    } clicks[] = {
-        {"backButton", "QQuickButton", SLOT(backButton_Click())},
-        {"homeButton", "QQuickButton", SLOT(homeButton_Click())},
-        {"searchButton", "QQuickButton", SLOT(searchButton_Click())},
-        {"closeButton", "QQuickButton", SLOT(closeButton_Click())},
-        {"pinButton", "QQuickButton", SLOT(pinButton_Click())},
-        {"toolbarCommandBar", "QQuickButton", SLOT(toolbarCommandBar_Click())},
-        {"pinToolBarButton", "QQuickMenuItem", SLOT(pinButton_Click())},
-        {"layoutSpacedTilesToggleButton", "QQuickMenuItem", SLOT(layoutStyleMenuItem_Click())},
-        {"layoutListToggleButton", "QQuickMenuItem", SLOT(layoutStyleMenuItem_Click())},
-        {"displayedStreamSettingsButton", "QQuickMenuItem", SLOT(displayedStreamSettingsButton_Click())},
-    };
-    for (const auto &click : clicks) {
-        if (QObject *element = FindElement(QLatin1String(click.name), click.className))
-            connect(element, SIGNAL(clicked()), this, click.slot);
-    }
-    const struct {
-        const char *name;
-        const char *key;
-    } texts[] = {
-        {"pinToolBarButton", "radioPage_pinToolBarButton"},
-        {"layoutSpacedTilesToggleButton", "radioPage_layoutSpacedTiles"},
-        {"layoutListToggleButton", "radioPage_layoutList"},
-        {"displayedStreamSettingsButton", "radioPage_displayedStreamSettings"},
-    };
-    for (const auto &text : texts) {
-        if (QObject *element = FindElement(QLatin1String(text.name), "QQuickMenuItem"))
-            element->setProperty("text", Common::Localization::GetString(QLatin1String(text.key)));
-    }
+    ConnectClicks({
+        {"backButton", SLOT(backButton_Click())},
+        {"homeButton", SLOT(homeButton_Click())},
+        {"searchButton", SLOT(searchButton_Click())},
+        {"closeButton", SLOT(closeButton_Click())},
+        {"pinButton", SLOT(pinButton_Click())},
+        {"toolbarCommandBar", SLOT(toolbarCommandBar_Click())},
+        {"pinToolBarButton", SLOT(pinButton_Click()), "QQuickMenuItem"},
+        {"layoutSpacedTilesToggleButton", SLOT(layoutStyleMenuItem_Click()), "QQuickMenuItem"},
+        {"layoutListToggleButton", SLOT(layoutStyleMenuItem_Click()), "QQuickMenuItem"},
+        {"displayedStreamSettingsButton", SLOT(displayedStreamSettingsButton_Click()), "QQuickMenuItem"},
+    });
+    SetTexts({{"pinToolBarButton", "radioPage_pinToolBarButton"},
+              {"layoutSpacedTilesToggleButton", "radioPage_layoutSpacedTiles"},
+              {"layoutListToggleButton", "radioPage_layoutList"},
+              {"displayedStreamSettingsButton", "radioPage_displayedStreamSettings"}},
+             "QQuickMenuItem");
     if (QQuickItem *item = PageItem()) {
         connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
             QObject::disconnect(windowSizeWatch);
@@ -196,11 +180,7 @@ void RadioPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter)
         Q_EMIT PageStateChanged();
     }
     if (wavoretViewModel) {
-        const auto &radioItem = wavoretViewModel->PaneShell()->RadioItem();
-        if (!radioItem->IsItemActive()) {
-            wavoretViewModel->PaneShell()->DeactivateAll();
-            radioItem->set_IsItemActive(true);
-        }
+        wavoretViewModel->PaneShell()->MarkOnly(*wavoretViewModel->PaneShell()->RadioItem());
         if (!broadcastAnswer && RadioNavigation())
             RadioNavigation()->NullableSource();
     }

@@ -69,20 +69,12 @@ void RecordPage::Connect()
     }
     ConnectClicks({{"showMoreCutFiles", SLOT(showMoreCutFiles_Click())},
                    {"showMoreStreamFiles", SLOT(showMoreStreamFiles_Click())}});
-    const struct {
-        const char *name;
-        const char *key;
-    } texts[] = {
-        {"pageTitle", "recordPage_title"},
-        {"recordedDropDown", "recordPage_recordedHeader"},
-        {"emptyRecordingtextBlock", "recordPage_emptyText"},
-        {"showMoreCutFiles", "recordPage_showMoreCutFiles"},
-        {"showMoreStreamFiles", "recordPage_showMoreStreamFiles"},
-    };
-    for (const auto &text : texts) {
-        if (QObject *element = FindElement(QLatin1String(text.name), "QQuickItem"))
-            element->setProperty("text", Common::Localization::GetString(QLatin1String(text.key)));
-    }
+    SetTexts({{"pageTitle", "recordPage_title"},
+              {"recordedDropDown", "recordPage_recordedHeader"},
+              {"emptyRecordingtextBlock", "recordPage_emptyText"},
+              {"showMoreCutFiles", "recordPage_showMoreCutFiles"},
+              {"showMoreStreamFiles", "recordPage_showMoreStreamFiles"}},
+             "QQuickItem");
 }
 
 std::shared_ptr<RecordNavigationViewModel> RecordPage::RecordNavigation() const
@@ -113,13 +105,8 @@ void RecordPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter)
                                   });
         Q_EMIT RecordNavigationChanged();
     }
-    if (wavoretViewModel) {
-        const auto &recordItem = wavoretViewModel->PaneShell()->RecordItem();
-        if (!recordItem->IsItemActive()) {
-            wavoretViewModel->PaneShell()->DeactivateAll();
-            recordItem->set_IsItemActive(true);
-        }
-    }
+    if (wavoretViewModel)
+        wavoretViewModel->PaneShell()->MarkOnly(*wavoretViewModel->PaneShell()->RecordItem());
     ActionLocker::Instance().UnlockActions();
     Common::Logs::ImprovedLogger::Instance().AddToLog({QStringLiteral("Navigated to the RecordPage.xaml"), QString()});
     // Loaded comes once the frame shows the page, also when the frame comes back to it.

@@ -89,8 +89,7 @@ void SingleRadioPage::Connect()
     });
     if (moreInfoButton)
         moreInfoButton->setProperty("text", Common::Localization::GetString(QStringLiteral("singleRadioPage_moreInfo")));
-    if (QObject *settings = FindElement(QStringLiteral("displayedStreamSettingsButton"), "QQuickMenuItem"))
-        settings->setProperty("text", Common::Localization::GetString(QStringLiteral("radioPage_displayedStreamSettings")));
+    SetTexts({{"displayedStreamSettingsButton", "radioPage_displayedStreamSettings"}}, "QQuickMenuItem");
     auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("singleRadioViewControlArea"), "QQuickItem"));
     if (QQuickItem *control = singleRadioViewControl.Item(); control && area)
         control->setParentItem(area);
@@ -103,13 +102,8 @@ void SingleRadioPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter
     if (parameter.Answer && parameter.Answer->IsSingleViewPresent(BroadcastRadioSingleStationEntity::staticMetaObject))
         broadcastRadioSingleStationEntity =
             std::dynamic_pointer_cast<BroadcastRadioSingleStationEntity>(parameter.Answer->BroadcastSingleViewAnswer());
-    if (wavoretViewModel) {
-        const auto &radioItem = wavoretViewModel->PaneShell()->RadioItem();
-        if (!radioItem->IsItemActive()) {
-            wavoretViewModel->PaneShell()->DeactivateAll();
-            radioItem->set_IsItemActive(true);
-        }
-    }
+    if (wavoretViewModel)
+        wavoretViewModel->PaneShell()->MarkOnly(*wavoretViewModel->PaneShell()->RadioItem());
     ActionLocker::Instance().UnlockActions();
     WatchWindow(true);
     singleRadioViewControl.SetDataContext(wavoretViewModel);

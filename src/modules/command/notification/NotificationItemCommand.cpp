@@ -9,7 +9,7 @@ using Model::Notification::NotificationItem;
 
 NotificationItemCommand::NotificationItemCommand(ViewModel::Modules::Notification::NotificationModule &module,
                                                  QObject *parent)
-    : QObject(parent), module(&module)
+    : ICommand(parent), module(&module)
 {
 }
 

@@ -2,9 +2,9 @@
 // The command behind a notification: with the notification itself it takes that notification away;
 // with a non-empty text it opens the recordings page. Either only while its module is active.
 
-#include <QObject>
+#include "modules/command/ICommand.h"
+
 #include <QPointer>
-#include <QVariant>
 
 namespace Wavoret::Shared::ViewModel::Modules::Notification {
 class NotificationModule;
@@ -12,7 +12,7 @@ class NotificationModule;
 
 namespace Wavoret::Shared::Command::Notification {
 
-class NotificationItemCommand : public QObject {
+class NotificationItemCommand : public ICommand {
     Q_OBJECT
 
 public:
@@ -20,14 +20,10 @@ public:
     explicit NotificationItemCommand(ViewModel::Modules::Notification::NotificationModule &module,
                                      QObject *parent = nullptr);
 
-    // True while the module is active; the parameter is not used.
-    Q_INVOKABLE bool CanExecute(const QVariant &parameter) const;
+    // True while the module is active (it never becomes inactive again); the parameter is not used.
+    bool CanExecute(const QVariant &parameter) const override;
     // A parameter of any other kind does nothing.
-    Q_INVOKABLE void Execute(const QVariant &parameter);
-
-Q_SIGNALS:
-    // never raised: the module never becomes inactive again
-    void CanExecuteChanged();
+    void Execute(const QVariant &parameter) override;
 
 private:
     QPointer<ViewModel::Modules::Notification::NotificationModule> module;

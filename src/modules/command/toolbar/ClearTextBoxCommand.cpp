@@ -6,7 +6,7 @@ ClearTextBoxCommand::ClearTextBoxCommand(ViewModel::FrameNavigatorViewModel *fra
                                          ViewModel::Modules::Navigation::NavigationControllerModule *navigationController,
                                          ViewModel::Modules::Search::GlobalSearchControllerModule *searchController,
                                          QObject *parent)
-    : QObject(parent), frameNavigator(frameNavigator), navigationController(navigationController),
+    : ICommand(parent), frameNavigator(frameNavigator), navigationController(navigationController),
       searchController(searchController)
 {
 }

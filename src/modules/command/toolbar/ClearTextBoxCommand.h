@@ -3,8 +3,7 @@
 // listing of the dashboard, radio or podcast page when one of them is in front. It acts only while
 // it holds all three modules it was built with.
 
-#include <QObject>
-#include <QVariant>
+#include "modules/command/ICommand.h"
 
 namespace Wavoret::Shared::ViewModel {
 class FrameNavigatorViewModel;
@@ -18,7 +17,7 @@ class GlobalSearchControllerModule;
 
 namespace Wavoret::Shared::Command::Toolbar {
 
-class ClearTextBoxCommand : public QObject {
+class ClearTextBoxCommand : public ICommand {
     Q_OBJECT
 
 public:
@@ -28,14 +27,11 @@ public:
                         ViewModel::Modules::Search::GlobalSearchControllerModule *searchController,
                         QObject *parent = nullptr);
 
-    // True when all three modules are set; the parameter is not used.
-    Q_INVOKABLE bool CanExecute(const QVariant &parameter) const;
+    // True when all three modules are set (that never changes after construction); the parameter is
+    // not used.
+    bool CanExecute(const QVariant &parameter) const override;
     // Starts the work and returns; nothing without the three modules. The parameter is not used.
-    Q_INVOKABLE void Execute(const QVariant &parameter);
-
-Q_SIGNALS:
-    // never raised: what the command can do does not change after construction
-    void CanExecuteChanged();
+    void Execute(const QVariant &parameter) override;
 
 private:
     ViewModel::FrameNavigatorViewModel *frameNavigator;
