@@ -3,6 +3,7 @@
 // the name dialogs confirm only a name in the box, as typed; the deletion only through its button.
 // Screenshots of the stored-files dialog per family.
 
+#include "Families.h"
 #include "ProcessLogTest.h"
 #include "TaskRunner.h"
 
@@ -185,17 +186,8 @@ TEST_F(ContentDialogsTest, ADeletionIsConfirmedOnlyThroughItsButton)
 
 TEST_F(ContentDialogsTest, ScreenshotsOfTheStoredFilesDialogPerFamily)
 {
-    const struct {
-        Common::DeviceFamily family;
-        const char *name;
-        QSize window;
-    } families[] = {
-        {Common::DeviceFamily::DESKTOP, "desktop", {1280, 800}},
-        {Common::DeviceFamily::MOBILE, "phone", {400, 800}},
-        {Common::DeviceFamily::XBOX, "console", {1920, 1080}},
-    };
     QDir().mkpath(QStringLiteral(WAVORET_SCREENS_DIR));
-    for (const auto &f : families) {
+    for (const Family &f : FAMILIES) {
         SCOPED_TRACE(f.name);
         Common::Settings::LocalSettings::SetDeviceFamily(f.family);
         Show(f.window);

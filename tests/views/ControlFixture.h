@@ -2,6 +2,7 @@
 // A markup-only control of the module, shown alone in a window of a device family's size, on an
 // engine that has the logo provider as the application's engine has it; screenshots go to screens/.
 
+#include "Families.h"
 #include "PictureServer.h"
 #include "ProcessLogTest.h"
 #include "common/settings/LocalSettings.h"
@@ -17,18 +18,6 @@
 #include <memory>
 
 namespace Wavoret::Testing {
-
-struct Family {
-    Common::DeviceFamily family;
-    const char *name;
-    QSize window;
-};
-
-inline const Family FAMILIES[] = {
-    {Common::DeviceFamily::DESKTOP, "desktop", {1280, 800}},
-    {Common::DeviceFamily::MOBILE, "phone", {400, 800}},
-    {Common::DeviceFamily::XBOX, "console", {1920, 1080}},
-};
 
 // A control that is markup only, loaded through the markup connection, which registers the
 // module's own types first.

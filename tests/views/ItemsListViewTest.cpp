@@ -193,12 +193,7 @@ TEST_F(ItemsListViewTest, InputReachesThePageWithTheEntryTheTagAndWindowPosition
     const auto headers = Descendants(list, QStringLiteral("groupHeader"));
     ASSERT_EQ(headers.size(), 2);
 
-    const struct {
-        const char *gesture;
-        std::function<void()> act;
-        QStringList lines;
-        QPoint position;
-    } cases[] = {
+    const ListGesture cases[] = {
         {"tap", [&] { QTest::mouseClick(window.get(), Qt::LeftButton, {}, pulseText); },
          {"pointerPressed", "selectionChanged Pulse 24 []", "tapped Pulse 24 [] selected"}, pulseText},
         {"tap on the play area", [&] { QTest::mouseClick(window.get(), Qt::LeftButton, {}, tonePlay); },
@@ -239,16 +234,7 @@ TEST_F(ItemsListViewTest, InputReachesThePageWithTheEntryTheTagAndWindowPosition
         {"header", [&] { QTest::mouseClick(window.get(), Qt::LeftButton, {}, Center(headers[1])); },
          {"headerClicked Shows"}, {}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.gesture);
-        log.lines.clear();
-        c.act();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(log.lines, c.lines);
-        if (!c.position.isNull()) {
-            EXPECT_EQ(log.position.toPoint(), c.position);
-        }
-    }
+    ExpectGestures(log, cases);
     EXPECT_EQ(list->property("selectedItem").value<QObject *>(), pulse.get());
 }
 

@@ -3,10 +3,16 @@
 // signal, the entry's text and the tag; a tap also says whether the entry was the list's selected
 // item by then. The position is the last input's.
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
 #include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
 
 namespace Wavoret::Testing {
 
@@ -58,5 +64,28 @@ private:
 
     QObject *list;
 };
+
+// One input given to a list and the lines it must log, with the last input's position (none: not
+// checked).
+struct ListGesture {
+    const char *gesture;
+    std::function<void()> act;
+    QStringList lines;
+    QPoint position;
+};
+
+inline void ExpectGestures(ListInputLog &log, std::span<const ListGesture> gestures)
+{
+    for (const auto &g : gestures) {
+        SCOPED_TRACE(g.gesture);
+        log.lines.clear();
+        g.act();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(log.lines, g.lines);
+        if (!g.position.isNull()) {
+            EXPECT_EQ(log.position.toPoint(), g.position);
+        }
+    }
+}
 
 } // namespace Wavoret::Testing

@@ -4,6 +4,7 @@
 
 #include "../viewmodels/NavigationFixture.h"
 #include "../viewmodels/RecordingFiles.h"
+#include "Families.h"
 #include "LinkCatcher.h"
 
 #include "common/settings/LocalSettings.h"
@@ -196,16 +197,7 @@ TEST_F(RecordPageTest, ScreenshotsPerFamily)
                Files::Tags(QStringLiteral("The Loopbacks"), QStringLiteral("Localhost Blues"), QStringLiteral("Standin FM")));
     Files::Mp3(Files::CutFolder(), QStringLiteral("b.mp3"),
                Files::Tags(QStringLiteral("Null Sink"), QStringLiteral("Monitor Song"), QStringLiteral("Standin FM")));
-    const struct {
-        DeviceFamily family;
-        const char *name;
-        QSize window;
-    } families[] = {
-        {DeviceFamily::DESKTOP, "desktop", {1280, 800}},
-        {DeviceFamily::MOBILE, "phone", {400, 800}},
-        {DeviceFamily::XBOX, "console", {1920, 1080}},
-    };
-    for (const auto &f : families) {
+    for (const Family &f : FAMILIES) {
         SCOPED_TRACE(f.name);
         LocalSettings::SetDeviceFamily(f.family);
         Show(f.window);

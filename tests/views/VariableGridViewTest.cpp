@@ -303,12 +303,7 @@ TEST_F(VariableGridViewTest, InputReachesThePageWithTheEntryTheTagAndWindowPosit
         QTest::touchEvent(window.get(), touchScreen.get()).release(0, at);
     };
 
-    const struct {
-        const char *gesture;
-        std::function<void()> act;
-        QStringList lines;
-        QPoint position;
-    } cases[] = {
+    const ListGesture cases[] = {
         {"tap", [&] { QTest::mouseClick(window.get(), Qt::LeftButton, {}, jazzCenter); },
          {"pointerPressed", "selectionChanged Loopback Jazz []", "tapped Loopback Jazz [] selected"}, jazzCenter},
         {"tap on the play area", [&] { touch(sinkPlay); },
@@ -349,16 +344,7 @@ TEST_F(VariableGridViewTest, InputReachesThePageWithTheEntryTheTagAndWindowPosit
          labelTile->mapToScene({0, 0}).toPoint()},
         {"header", [&] { QTest::mouseClick(window.get(), Qt::LeftButton, {}, genres); }, {"headerClicked Genres"}, {}},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.gesture);
-        input.lines.clear();
-        c.act();
-        QCoreApplication::processEvents();
-        EXPECT_EQ(input.lines, c.lines);
-        if (!c.position.isNull()) {
-            EXPECT_EQ(input.position.toPoint(), c.position);
-        }
-    }
+    ExpectGestures(input, cases);
     EXPECT_EQ(grid->SelectedItem(), moreGenres.get());
 }
 

@@ -6,6 +6,7 @@
 
 #include "ControllerEvents.h"
 #include "StandinControl.h"
+#include "ModulesOnSession.h"
 #include "StandinFixture.h"
 #include "TaskRunner.h"
 
@@ -79,13 +80,7 @@ protected:
     {
         ASSERT_FALSE(qEnvironmentVariable("WAVORET_STANDIN_CONTROL").isEmpty()) << "run inside tools/standin/run";
         StandinFixture::SetUp();
-        session.SetEmptySession();
-        const OpenedSession opened = OpenAnonymousSession();
-        session.SessionData()->set_session_id(opened.Id());
-        session.SessionData()->set_isSessionReal(true);
-        session.DiscoveredServers()->set_server(std::make_shared<QList<QString>>(QList<QString>{opened.server}));
-        requests.ActivateModule(session);
-        registry.ActivateModule(session, requests, nullptr);
+        ActivateOnSession(OpenAnonymousSession(), session, requests, registry);
         recorder.SetStoredFilesDecision(decision);
         recorder.ActivateModule(registry);
         QObject::connect(&Wavoret::Controller::ControllerStatusUpdater::Instance(),

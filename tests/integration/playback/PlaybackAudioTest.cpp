@@ -5,6 +5,7 @@
 
 #include "ControllerEvents.h"
 #include "SinkLevel.h"
+#include "ModulesOnSession.h"
 #include "StandinFixture.h"
 #include "TaskRunner.h"
 
@@ -42,13 +43,7 @@ protected:
     {
         ASSERT_FALSE(qEnvironmentVariable("WAVORET_AUDIO_SINK").isEmpty()) << "run inside with-audio.sh";
         StandinFixture::SetUp();
-        session.SetEmptySession();
-        const OpenedSession opened = OpenAnonymousSession();
-        session.SessionData()->set_session_id(opened.Id());
-        session.SessionData()->set_isSessionReal(true);
-        session.DiscoveredServers()->set_server(std::make_shared<QList<QString>>(QList<QString>{opened.server}));
-        requests.ActivateModule(session);
-        registry.ActivateModule(session, requests, nullptr);
+        ActivateOnSession(OpenAnonymousSession(), session, requests, registry);
         player = std::make_unique<PlayerComponent>(session, requests, registry);
     }
 

@@ -7,6 +7,7 @@
 #include "ControllerEvents.h"
 #include "SinkLevel.h"
 #include "StandinControl.h"
+#include "ModulesOnSession.h"
 #include "StandinFixture.h"
 #include "TaskRunner.h"
 
@@ -76,13 +77,8 @@ protected:
     {
         ASSERT_FALSE(qEnvironmentVariable("WAVORET_AUDIO_SINK").isEmpty()) << "run inside with-audio.sh";
         StandinFixture::SetUp();
-        session.SetEmptySession();
         opened = OpenAnonymousSession();
-        session.SessionData()->set_session_id(opened.Id());
-        session.SessionData()->set_isSessionReal(true);
-        session.DiscoveredServers()->set_server(std::make_shared<QList<QString>>(QList<QString>{opened.server}));
-        requests.ActivateModule(session);
-        registry.ActivateModule(session, requests, nullptr);
+        ActivateOnSession(opened, session, requests, registry);
         XmppManager::Instance().SetReconnectTry(0);
         XmppManager::Instance().ConnectToXMPPServer(opened.session->jid(), opened.Id());
         ASSERT_TRUE(WaitUntil([] { return XmppManager::Instance().IsConnected(); }));

@@ -4,6 +4,7 @@
 // Run only inside the stand-in's start script.
 
 #include "AppFixture.h"
+#include "Families.h"
 #include "StandinControl.h"
 #include "SwitchableConnectivity.h"
 #include "api/requests/Connector.h"
@@ -83,21 +84,12 @@ protected:
 
 TEST_F(MainPageStandinTest, TheApplicationStartsOnlineAndDrawsItsShellInEveryFamily)
 {
-    const struct {
-        DeviceFamily family;
-        const char *name;
-        QSize size;
-    } families[] = {
-        {DeviceFamily::DESKTOP, "desktop", {1280, 800}},
-        {DeviceFamily::MOBILE, "phone", {400, 800}},
-        {DeviceFamily::XBOX, "console", {1920, 1080}},
-    };
-    for (const auto &f : families) {
+    for (const Family &f : FAMILIES) {
         SCOPED_TRACE(f.name);
         MainPageBase &page = Launch(f.family);
         ExpectOnline(page);
         QQuickWindow *window = app->Window();
-        EXPECT_EQ(window->size(), f.size);
+        EXPECT_EQ(window->size(), f.window);
         // The shell's texts and the dashboard's title are in the item tree.
         QObject *shell = page.PageItem();
         QObject *dashboard = page.Frame()->CurrentPage()->PageItem();
