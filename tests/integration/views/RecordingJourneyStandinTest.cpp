@@ -7,43 +7,25 @@
 // "do not keep" (the continuous file goes) and, recorded again, "keep" (it stays). Run only inside the
 // stand-in's start script under with-audio.sh.
 
-#include "AppFixture.h"
 #include "AudioBehindTag.h"
 #include "FakeNotificationServer.h"
-#include "ItemTree.h"
-#include "SinkLevel.h"
-#include "StandinControl.h"
+#include "StandinAppFixture.h"
 #include "StandinServed.h"
-#include "SwitchableConnectivity.h"
-#include "api/requests/Connector.h"
-#include "api/xmpp/XmppManager.h"
 #include "common/FolderWorker.h"
 #include "common/settings/ApplicationSettings.h"
-#include "common/settings/LocalSettings.h"
 #include "engine/controller/StreamController.h"
-#include "model/radio/BroadcastRadioListItem.h"
 #include "modules/controller/ControllersOperationModule.h"
-#include "modules/playback/PlaybackControllerModule.h"
-#include "modules/playback/PlayerComponent.h"
-#include "views/ContentFrame.h"
 #include "views/CustomUIControls/NotificationsHolderControl.h"
-#include "views/MainPageBase.h"
-#include "views/WavoretPage.h"
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
 
 namespace Wavoret::Testing {
 namespace {
 
 using Api::Events::XmppManager;
-using Api::Requests::Connector;
 using Common::DeviceFamily;
 using Common::ShadowRecorderState;
-using Shared::Views::MainPageBase;
 
 constexpr auto STATION = "st-01";
 // The stand-in's songs last 12 to 16 s: every one is kept.
@@ -62,43 +44,19 @@ QStringList FilesIn(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.mp3"), QStringLiteral("*.aac")}, QDir::Files, QDir::Time);
 }
 
-class RecordingJourneyStandinTest : public AppFixture {
+class RecordingJourneyStandinTest : public StandinAppFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("WAVORET_STANDIN_CONTROL")) << "run inside tools/standin/run";
-        ASSERT_FALSE(qEnvironmentVariableIsEmpty("WAVORET_AUDIO_SINK")) << "run inside with-audio.sh";
-        AppFixture::SetUp();
-        Common::Settings::LocalSettings::SetOverrideDiscoveryServer(qEnvironmentVariable("WAVORET_DISCOVERY_OVERRIDE"));
+        StandinAppFixture::SetUp();
         Common::Settings::ApplicationSettings::SetMinimumLengthOfRecordedSong(QString::number(MINIMUM_SECONDS));
-        Connector::UseConnectivity(std::make_shared<SwitchableConnectivity>());
-        StandinControl::ClearFaults();
     }
 
-    void TearDown() override
-    {
-        if (page != nullptr)
-            RunTask(page->ViewModel()->PlaybackController()->Player()->SwitchThePlayback(
-                        Common::PlaybackType::UNKNOWN, Common::PlaybackCommand::STOP, nullptr, nullptr, nullptr),
-                    40s);
-        app.reset();
-        XmppManager::Instance().DissconnectFromXMPPServer();
-        AppFixture::TearDown();
-    }
-
-    QString PageInFront() const { return page->Frame()->CurrentSourcePageType(); }
-    QQuickItem *FrontItem() const { return page->Frame()->CurrentPage()->PageItem(); }
     // The window's whole tree, with the overlay that holds dialogs.
     QQuickItem *Scene() const
     {
         QQuickItem *content = app->Window()->contentItem();
         return content->parentItem() != nullptr ? content->parentItem() : content;
-    }
-
-    void Click(QQuickItem *item)
-    {
-        ASSERT_NE(item, nullptr);
-        ClickItem(app->Window(), item);
     }
 
     std::shared_ptr<Controller::ItemController> Station() const
@@ -118,38 +76,20 @@ protected:
         return state == int(ShadowRecorderState::RECORD_WAIT) || state == int(ShadowRecorderState::RECORDING);
     }
 
-    // Opens the station page of the station from the radio page, where it starts to play.
+    // Opens the station page from the radio page, where the station starts to play.
     void OpenStation()
     {
-        QObject *radioButton = page->PageItem()->findChild<QObject *>(QStringLiteral("radioButton"));
-        ASSERT_NE(radioButton, nullptr);
-        QMetaObject::invokeMethod(radioButton, "clicked");
-        ASSERT_TRUE(WaitUntil([this] { return PageInFront() == QStringLiteral("RadioPage"); }, 20s));
-        QQuickItem *tile = nullptr;
-        ASSERT_TRUE(WaitUntil([&] {
-            for (QQuickItem *item : VisualTree(FrontItem())) {
-                const auto *entry = qobject_cast<const Types::Radio::BroadcastRadioListItem *>(
-                    item->property("dataContext").value<QObject *>());
-                if (entry != nullptr && entry->stream() && entry->stream()->streamUID() == QLatin1String(STATION)
-                    && item->isVisible() && item->width() > 0) {
-                    tile = item;
-                    return true;
-                }
-            }
-            return false;
-        }, 20s));
-        Click(tile);
+        ASSERT_NO_FATAL_FAILURE(OpenRadioPage());
+        Click(Entry(QStringLiteral("Loop FM")));
         ASSERT_TRUE(WaitUntil([this] { return PageInFront() == QStringLiteral("SingleRadioPage"); }, 20s));
-        const auto *player = dynamic_cast<const Shared::ViewModel::Modules::Playback::PlayerComponent *>(
-            page->ViewModel()->PlaybackController()->Player());
-        ASSERT_NE(player, nullptr);
-        ASSERT_TRUE(WaitUntil([&] { return player->CurrentPlaybackState() == Common::ShadowPlayerState::PLAYING; }, 30s));
+        ASSERT_TRUE(PlaysAudibly(QString::fromLatin1(STATION)));
     }
 
     // The station control arranges itself once it has measured its room: the button is pressed
-    // where it has come to rest.
+    // where it has come to rest, and once no blocking message lies over the window.
     void ClickRecordButton()
     {
+        ASSERT_TRUE(WaitUntil([this] { return !page->ViewModel()->MessageShowing()->GridVisibility(); }, 10s));
         QQuickItem *button = nullptr;
         QPointF at(-1, -1);
         ASSERT_TRUE(WaitUntil([&] {
@@ -186,11 +126,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return VisibleNamed(Scene(), QStringLiteral("saveContineCheckBox")) == nullptr; }, 10s));
     }
 
-    MainPageBase *page = nullptr;
 };
 
-// Off until its last part, the recording kept after a second stop, has been seen to pass.
-TEST_F(RecordingJourneyStandinTest, DISABLED_SongsAreCutNotifiedAndListedAndStoppingAsksWhatToKeep)
+TEST_F(RecordingJourneyStandinTest, SongsAreCutNotifiedAndListedAndStoppingAsksWhatToKeep)
 {
     FakeNotificationServer desktop;
     ASSERT_TRUE(desktop.IsRegistered());
@@ -200,10 +138,7 @@ TEST_F(RecordingJourneyStandinTest, DISABLED_SongsAreCutNotifiedAndListedAndStop
     const QString continueFolder =
         RunTask(Common::FolderWorker().GetFolderForRecording(QStringLiteral("radio"), QStringLiteral("continual"))).value();
 
-    page = LaunchMainPage(&Shared::Views::MainPageFactory::Create, DeviceFamily::DESKTOP, 60s);
-    ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(WaitUntil([this] { return app->Window()->isExposed(); }));
-    ASSERT_TRUE(WaitUntil([this] { return !page->ViewModel()->MessageShowing()->GridVisibility(); }, 10s));
+    ASSERT_NO_FATAL_FAILURE(Launch(DeviceFamily::DESKTOP));
     ASSERT_TRUE(WaitUntil([] { return XmppManager::Instance().IsConnected(); }, 20s));
     int shownInApp = 0;
     QObject::connect(page->NotificationsHolder()->NotificationList(), &QAbstractItemModel::rowsInserted,
@@ -216,6 +151,7 @@ TEST_F(RecordingJourneyStandinTest, DISABLED_SongsAreCutNotifiedAndListedAndStop
         << desktop.received.size() << " on the desktop, " << shownInApp << " in the application";
     ASSERT_GE(FilesIn(cutFolder).size(), SONGS);
     EXPECT_TRUE(SinkRms(1000ms) > AUDIBLE_RMS) << "the station plays on while it records";
+    Screenshot("RecordingJourneyStandinTest-recording");
 
     // Cancelled: the recording goes on and the service hears nothing new.
     const auto reports = [] { return StandinControl::Requests("update_recording").size(); };
@@ -279,6 +215,8 @@ TEST_F(RecordingJourneyStandinTest, DISABLED_SongsAreCutNotifiedAndListedAndStop
         }
         return rows.size() >= songFiles.size();
     }, 10s)) << rows.join(u',').toStdString();
+    ASSERT_TRUE(WaitUntil([this] { return !page->ViewModel()->MessageShowing()->GridVisibility(); }, 10s));
+    Screenshot("RecordingJourneyStandinTest-recordings");
     QStringList newestFirst;
     for (const QString &name : songFiles)  // by modification time, newest first
         newestFirst << QFileInfo(name).completeBaseName();
@@ -289,8 +227,12 @@ TEST_F(RecordingJourneyStandinTest, DISABLED_SongsAreCutNotifiedAndListedAndStop
     // Recorded again and stopped with "keep": the continuous file stays.
     page->Frame()->GoBack();
     ASSERT_TRUE(WaitUntil([this] { return PageInFront() == QStringLiteral("SingleRadioPage"); }, 10s));
+    const auto header = page->ViewModel()->PlaybackController()->States()->HeaderUnit();
+    ASSERT_TRUE(WaitUntil([&] { return header->ItemUid() == QLatin1String(STATION) && header->SingleView(); }, 10s))
+        << "the station page shows the station again: " << header->ItemUid().toStdString();
     ASSERT_NO_FATAL_FAILURE(ClickRecordButton());
-    ASSERT_TRUE(WaitUntil([&] { return Records() && !QDir(continueFolder).isEmpty(QDir::Files); }, 40s));
+    ASSERT_TRUE(WaitUntil([&] { return Records() && !QDir(continueFolder).isEmpty(QDir::Files); }, 40s))
+        << "recorder state " << RecorderState();
     ASSERT_NO_FATAL_FAILURE(StopRecording(false, true));
     ASSERT_TRUE(WaitUntil([this] { return RecorderState() == int(ShadowRecorderState::IDLINGRECORDING); }, 20s));
     QTest::qWait(1000);
