@@ -21,5 +21,9 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== the engine alone, recording one station (no player, no interface) for $record s"
 tools/standin/run -- "$BUILD_DIR/bench/engine_station_load" --streams 1 --seconds "$record" --no-streamripper
 echo "== the application playing and recording it"
-tools/standin/run -- tests/support/with-audio.sh "$BUILD_DIR/bench/app_recording_while_playing" "$@"
+# the engine's log of each cut goes to a file: the figures stay readable
+log=$(mktemp "${TMPDIR:-/tmp}/recording-while-playing.XXXXXX.log")
+tools/standin/run -- tests/support/with-audio.sh "$BUILD_DIR/bench/app_recording_while_playing" "$@" 2>"$log" \
+  || { tail -n 20 "$log" >&2; exit 1; }
+echo "(the application's log: $log)"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

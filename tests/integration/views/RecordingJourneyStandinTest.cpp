@@ -169,6 +169,10 @@ TEST_F(RecordingJourneyStandinTest, SongsAreCutNotifiedAndListedAndStoppingAsksW
         << QDir(continueFolder).entryList(QDir::Files).join(u',').toStdString();
     EXPECT_TRUE(WaitUntil([&] { return reports() == reportsBefore + 2; }, 10s)) << "the two update reports";
     EXPECT_TRUE(SinkRms(1000ms) > AUDIBLE_RMS) << "the station plays on";
+    // Nothing is cut any more (the second of sound above let a last notice arrive): one notification per
+    // song, in the application and on the desktop.
+    EXPECT_EQ(desktop.received.size(), FilesIn(cutFolder).size());
+    EXPECT_EQ(shownInApp, FilesIn(cutFolder).size());
 
     // Every song file is what the stand-in served between the announced positions.
     const QJsonObject connection = [&] {
