@@ -1,13 +1,17 @@
-// The contract codec on a large list answer: 5,000 label entries (about 2 MB) read into records,
-// against RapidJSON's own DOM parse of the same text, and written back. Target: reading into records
-// takes at most twice the DOM parse.
+// The contract codec on a large list answer: 5,000 label entries (about 2.5 MB) read into records,
+// against RapidJSON's DOM parse of the same text with the flags the codec's reader uses (in place on
+// a copy of the text, numbers kept as text), and written back. Target: reading into records takes
+// at most twice that parse. Each read is timed with and without the release of its result.
+
+#include "FairRun.h"
 
 #include "model/base/BroadcastLabelItem.h"
 #include "model/contracts/Codec.h"
 
 #include <rapidjson/document.h>
 
-#include <benchmark/benchmark.h>
+#include <optional>
+#include <string>
 
 using namespace Wavoret;
 using Types::Base::BroadcastLabelItem;
@@ -56,30 +60,47 @@ const QByteArray &Text()
     return text;
 }
 
-void BM_ReadIntoRecords(benchmark::State &state)
+// One read per iteration. With the argument 0 the release of the previous result is left out of
+// the timing, on both sides: reading is timed, not dropping the records.
+template <class Read>
+void Reading(benchmark::State &state, Read read)
 {
-    const QByteArray &text = Text();
+    std::optional<decltype(read())> result;
     for (auto _ : state) {
-        auto read = Contracts::ReadElements<BroadcastLabelItem>(text);
-        if (read.error || read.elements.size() != kEntries)
-            state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(read);
+        if (state.range(0) == 0) {
+            state.PauseTiming();
+            result.reset();
+            state.ResumeTiming();
+        }
+        result.emplace(read());
+        benchmark::DoNotOptimize(*result);
     }
-    state.SetBytesProcessed(state.iterations() * text.size());
-    state.counters["text_bytes"] = double(text.size());
+    state.SetBytesProcessed(state.iterations() * Text().size());
 }
 
-void BM_RapidJsonDomParse(benchmark::State &state)
+void BM_ReadIntoRecords(benchmark::State &state)
 {
-    const QByteArray &text = Text();
-    for (auto _ : state) {
+    Reading(state, [&state] {
+        auto read = Contracts::ReadElements<BroadcastLabelItem>(Text());
+        if (read.error || read.elements.size() != kEntries)
+            state.SkipWithError("read failed");
+        return read;
+    });
+    state.counters["text_bytes"] = double(Text().size());
+}
+
+void BM_RapidJsonInsituParse(benchmark::State &state)
+{
+    std::string copy;
+    Reading(state, [&state, &copy] {
+        // the copy that parsing in place needs, as the codec makes it
+        copy.assign(Text().constData(), size_t(Text().size()));
         rapidjson::Document document;
-        document.Parse(text.constData(), size_t(text.size()));
+        document.ParseInsitu<rapidjson::kParseNumbersAsStringsFlag>(copy.data());
         if (document.HasParseError())
             state.SkipWithError("parse failed");
-        benchmark::DoNotOptimize(document);
-    }
-    state.SetBytesProcessed(state.iterations() * text.size());
+        return document;
+    });
 }
 
 void BM_WriteRecords(benchmark::State &state)
@@ -96,10 +117,24 @@ void BM_WriteRecords(benchmark::State &state)
         benchmark::Counter(double(state.iterations()) * kEntries, benchmark::Counter::kIsRate);
 }
 
+void ReadSetup(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgName("release_timed")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    Wavoret::Bench::FairRun::Setup(benchmark);
+}
+
 } // namespace
 
-BENCHMARK(BM_ReadIntoRecords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RapidJsonDomParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntoRecords)->Apply(ReadSetup);
+BENCHMARK(BM_RapidJsonInsituParse)->Apply(ReadSetup);
+BENCHMARK(BM_WriteRecords)->Unit(benchmark::kMillisecond)->Apply(Wavoret::Bench::FairRun::Setup);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return Wavoret::Bench::FairRun::Main(
+        argc, argv,
+        {{"BM_ReadIntoRecords/release_timed:0", "BM_RapidJsonInsituParse/release_timed:0",
+          "the same text, the same flags; reading alone"},
+         {"BM_ReadIntoRecords/release_timed:1", "BM_RapidJsonInsituParse/release_timed:1",
+          "reading and releasing the result"}});
+}

@@ -1,5 +1,10 @@
 // Frame-header analysis of one pack (32 KB) of a real encoded stream, against FFmpeg's own frame
-// parser over the same bytes. The audio is made at start with sox, lame and ffmpeg.
+// parsers over the same packs. FFmpeg's side gets the best case: its MP3 parser is kept across the
+// packs, as a stream would feed it, and the packs are padded for it beforehand. The ADTS pair does
+// the task the reader has: find the first whole frame of a fresh pack. The audio is made at start
+// with sox, lame and ffmpeg.
+
+#include "FairRun.h"
 
 #include "engine/frames/AacFrameDecoder.h"
 #include "engine/frames/Mp3ByteDecoder.h"
@@ -8,10 +13,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
-#include <benchmark/benchmark.h>
-
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -53,36 +55,67 @@ const Streams &Encoded()
     return streams;
 }
 
+// The packs of a stream, each followed by FFmpeg's zero padding.
 std::vector<QByteArray> Pieces(const QByteArray &stream)
 {
     std::vector<QByteArray> pieces;
     // skip the first pack: a station joined mid-stream sends no tag
     for (qsizetype at = PIECE; at + PIECE <= stream.size(); at += PIECE) {
-        pieces.push_back(stream.mid(at, PIECE));
+        pieces.push_back(stream.mid(at, PIECE) + QByteArray(AV_INPUT_BUFFER_PADDING_SIZE, '\0'));
     }
     return pieces;
 }
 
-void FfmpegParse(benchmark::State &state, AVCodecID codecId, const QByteArray &stream)
+// One pack without its padding, not copied.
+QByteArray Pack(const QByteArray &padded)
 {
-    const std::vector<QByteArray> pieces = Pieces(stream);
+    return QByteArray::fromRawData(padded.constData(), PIECE);
+}
+
+const std::uint8_t *Bytes(const QByteArray &piece)
+{
+    return reinterpret_cast<const std::uint8_t *>(piece.constData());
+}
+
+bool Start(benchmark::State &state, const std::vector<QByteArray> &pieces)
+{
     if (pieces.empty()) {
         state.SkipWithError("no encoded audio (sox, lame, ffmpeg)");
+        return false;
+    }
+    return true;
+}
+
+void Mp3Decoder(benchmark::State &state)
+{
+    const std::vector<QByteArray> pieces = Pieces(Encoded().mp3);
+    if (!Start(state, pieces)) {
         return;
     }
-    const AVCodec *codec = avcodec_find_decoder(codecId);
-    AVCodecContext *context = avcodec_alloc_context3(codec);
-    std::vector<uint8_t> padded(PIECE + AV_INPUT_BUFFER_PADDING_SIZE, 0);
     size_t index = 0;
     for (auto _ : state) {
-        const QByteArray &piece = pieces[index++ % pieces.size()];
-        std::copy(piece.begin(), piece.end(), padded.begin());
-        AVCodecParserContext *parser = av_parser_init(codecId);
-        const uint8_t *data = padded.data();
-        int left = static_cast<int>(piece.size());
+        Wavoret::Common::ShoutCast::Mp3ByteDecoder decoder;
+        decoder.AddFilePiece(Pack(pieces[index++ % pieces.size()]), PIECE);
+        benchmark::DoNotOptimize(decoder.AvgBitrate());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * PIECE);
+}
+
+void FfmpegMp3(benchmark::State &state)
+{
+    const std::vector<QByteArray> pieces = Pieces(Encoded().mp3);
+    if (!Start(state, pieces)) {
+        return;
+    }
+    AVCodecContext *context = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_MP3));
+    AVCodecParserContext *parser = av_parser_init(AV_CODEC_ID_MP3);
+    size_t index = 0;
+    for (auto _ : state) {
+        const std::uint8_t *data = Bytes(pieces[index++ % pieces.size()]);
+        int left = static_cast<int>(PIECE);
         int frames = 0;
         while (left > 0) {
-            uint8_t *out = nullptr;
+            std::uint8_t *out = nullptr;
             int outSize = 0;
             const int used = av_parser_parse2(parser, context, &out, &outSize, data, left, AV_NOPTS_VALUE,
                                               AV_NOPTS_VALUE, 0);
@@ -94,52 +127,83 @@ void FfmpegParse(benchmark::State &state, AVCodecID codecId, const QByteArray &s
             frames += outSize > 0 ? 1 : 0;
         }
         benchmark::DoNotOptimize(frames);
-        av_parser_close(parser);
     }
+    av_parser_close(parser);
     avcodec_free_context(&context);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * PIECE);
 }
 
-void Mp3Decoder(benchmark::State &state)
-{
-    const std::vector<QByteArray> pieces = Pieces(Encoded().mp3);
-    if (pieces.empty()) {
-        state.SkipWithError("no encoded audio (sox, lame, ffmpeg)");
-        return;
-    }
-    size_t index = 0;
-    for (auto _ : state) {
-        Wavoret::Common::ShoutCast::Mp3ByteDecoder decoder;
-        const QByteArray &piece = pieces[index++ % pieces.size()];
-        decoder.AddFilePiece(piece, piece.size());
-        benchmark::DoNotOptimize(decoder.AvgBitrate());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * PIECE);
-}
-
-void AdtsSearch(benchmark::State &state)
+void AdtsFirstFrame(benchmark::State &state)
 {
     const std::vector<QByteArray> pieces = Pieces(Encoded().adts);
-    if (pieces.empty()) {
-        state.SkipWithError("no encoded audio (sox, lame, ffmpeg)");
+    if (!Start(state, pieces)) {
         return;
     }
     size_t index = 0;
     for (auto _ : state) {
-        const auto frame = Wavoret::Common::ShoutCast::AacFrameDecoder::AddFilePiece(pieces[index++ % pieces.size()]);
-        benchmark::DoNotOptimize(frame);
+        const QByteArray pack = Pack(pieces[index++ % pieces.size()]);
+        benchmark::DoNotOptimize(Wavoret::Common::ShoutCast::AacFrameDecoder::AddFilePiece(pack));
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * PIECE);
 }
 
-void FfmpegMp3(benchmark::State &state) { FfmpegParse(state, AV_CODEC_ID_MP3, Encoded().mp3); }
-void FfmpegAdts(benchmark::State &state) { FfmpegParse(state, AV_CODEC_ID_AAC, Encoded().adts); }
+// A fresh parser per pack, as a first frame needs; the parsers are made and closed outside the timing.
+void FfmpegAdtsFirstFrame(benchmark::State &state)
+{
+    const std::vector<QByteArray> pieces = Pieces(Encoded().adts);
+    if (!Start(state, pieces)) {
+        return;
+    }
+    AVCodecContext *context = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_AAC));
+    std::vector<AVCodecParserContext *> parsers(1024, nullptr);
+    const auto renew = [&parsers] {
+        for (AVCodecParserContext *&parser : parsers) {
+            av_parser_close(parser);
+            parser = av_parser_init(AV_CODEC_ID_AAC);
+        }
+    };
+    renew();
+    size_t index = 0;
+    for (auto _ : state) {
+        if (index > 0 && index % parsers.size() == 0) {
+            state.PauseTiming();
+            renew();
+            state.ResumeTiming();
+        }
+        AVCodecParserContext *parser = parsers[index % parsers.size()];
+        const std::uint8_t *data = Bytes(pieces[index++ % pieces.size()]);
+        int left = static_cast<int>(PIECE);
+        // The bytes before the first header come out as a frame of their own: the first whole frame
+        // is the first one that starts with the sync word.
+        while (left > 0) {
+            std::uint8_t *out = nullptr;
+            int outSize = 0;
+            const int used = av_parser_parse2(parser, context, &out, &outSize, data, left, AV_NOPTS_VALUE,
+                                              AV_NOPTS_VALUE, 0);
+            if (used <= 0 || (outSize >= 2 && out[0] == 0xFF && (out[1] & 0xF0) == 0xF0)) {
+                break;
+            }
+            data += used;
+            left -= used;
+        }
+        benchmark::DoNotOptimize(data);
+    }
+    for (AVCodecParserContext *parser : parsers) {
+        av_parser_close(parser);
+    }
+    avcodec_free_context(&context);
+}
 
 } // namespace
 
-BENCHMARK(Mp3Decoder);
-BENCHMARK(FfmpegMp3);
-BENCHMARK(AdtsSearch);
-BENCHMARK(FfmpegAdts);
+BENCHMARK(Mp3Decoder)->Apply(Wavoret::Bench::FairRun::Setup);
+BENCHMARK(FfmpegMp3)->Apply(Wavoret::Bench::FairRun::Setup);
+BENCHMARK(AdtsFirstFrame)->Apply(Wavoret::Bench::FairRun::Setup);
+BENCHMARK(FfmpegAdtsFirstFrame)->Apply(Wavoret::Bench::FairRun::Setup);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return Wavoret::Bench::FairRun::Main(argc, argv,
+                                         {{"Mp3Decoder", "FfmpegMp3", "every frame of a 32 KB pack"},
+                                          {"AdtsFirstFrame", "FfmpegAdtsFirstFrame",
+                                           "the first whole frame of a fresh pack"}});
+}

@@ -133,15 +133,25 @@ bool Reset(Role &role)
     return QDir().mkpath(folder) && Register(role, folder);
 }
 
+// One registration afresh at a time: a second one would drop the token that the first has just
+// handed to callers looking the folder up.
+std::mutex resetMutex;
+
 // The registered folder, or the default one registered afresh; a second failure is reported.
 QString Find(Role &role, const QString &operation)
 {
     if (auto folder = Lookup(role)) {
         return *folder;
     }
-    if (Reset(role)) {
+    {
+        std::lock_guard lock(resetMutex);
         if (auto folder = Lookup(role)) {
             return *folder;
+        }
+        if (Reset(role)) {
+            if (auto folder = Lookup(role)) {
+                return *folder;
+            }
         }
     }
     ReportUnusable(role, operation);
@@ -153,8 +163,11 @@ bool Check(Role &role, const QString &operation)
     if (!role.path().isEmpty() && Lookup(role)) {
         return true;
     }
-    if (Reset(role)) {
-        return true;
+    {
+        std::lock_guard lock(resetMutex);
+        if ((!role.path().isEmpty() && Lookup(role)) || Reset(role)) {
+            return true;
+        }
     }
     ReportUnusable(role, operation);
     return false;

@@ -1,5 +1,6 @@
 #include "WavoretViewModel.h"
 
+#include "viewmodels/navigation/DashboardNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 
 #include "api/requests/Connector.h"
@@ -10,14 +11,17 @@ using Api::Requests::Connector;
 
 namespace {
 
-// The listing of the page in front after a re-layout; the dashboard's and the podcasts' view models
-// join as they are built. The view model is held: an activation may replace it meanwhile.
+// The listing of the page in front after a re-layout; the podcasts' view model joins as it is built.
+// The view model is held: an activation may replace it meanwhile.
 QCoro::Task<> RefreshPage(Modules::Navigation::NavigationControllerModule *navigation, Common::FrameName page)
 {
-    if (page != Common::FrameName::RADIO)
-        co_return;
-    if (const std::shared_ptr<RadioNavigationViewModel> radio = navigation->RadioNavigation())
-        co_await radio->RefreshRadioPage();
+    if (page == Common::FrameName::DASHBOARD) {
+        if (const std::shared_ptr<DashboardNavigationViewModel> dashboard = navigation->DashboardNavigation())
+            co_await dashboard->RefreshDashboardPage();
+    } else if (page == Common::FrameName::RADIO) {
+        if (const std::shared_ptr<RadioNavigationViewModel> radio = navigation->RadioNavigation())
+            co_await radio->RefreshRadioPage();
+    }
 }
 
 } // namespace
@@ -40,13 +44,16 @@ WavoretViewModel::WavoretViewModel()
         &WavoretViewModel::PlaybackControllerChanged);
     Set(recorderController, std::make_unique<RecorderControllerModule>(), "RecorderController",
         &WavoretViewModel::RecorderControllerChanged);
-    // the downloader and command modules, as they are built
+    // the downloader module, as it is built
+    Set(commandsController, std::make_unique<CommandControllerModule>(), "CommandsController",
+        &WavoretViewModel::CommandsControllerChanged);
     Set(sizeController, std::make_unique<SizeControllerModule>(), "SizeController",
         &WavoretViewModel::SizeControllerChanged);
-    // the search module, once it is built
+    Set(searchController, std::make_unique<GlobalSearchControllerModule>(), "SearchController",
+        &WavoretViewModel::SearchControllerChanged);
     // The page view models put their items into the playback units and play list entries through the
-    // playback module, and take their column counts and width bands from the size module (the search
-    // part joins these links as it is bound).
+    // playback module, take their column counts and width bands from the size module and show the
+    // query of a search answer in the search box.
     NavigationLinks links;
     PlaybackControllerModule *playback = playbackController.get();
     links.SetUnitData = [playback](const auto &singleView, Common::UnitLocation unitLocation) {
@@ -59,6 +66,9 @@ WavoretViewModel::WavoretViewModel()
         return size->GetActualColumnNumber(ignoreLayoutRules);
     };
     links.Ranges = [size] { return size->Ranges(); };
+    GlobalSearchControllerModule *search = searchController.get();
+    links.ClearSearch = [search] { search->Clear(); };
+    links.SpySearchQuery = [search](const QString &query) { search->SetSpySearchQuery(query); };
     size->SetPageRefresh([navigation = navigationController.get()](Common::FrameName page) {
         return RefreshPage(navigation, page);
     });
@@ -85,12 +95,12 @@ QCoro::Task<> WavoretViewModel::ActivateModules(Common::AppStartTrigger)
     playbackController->ActivateModule(sessionController.get(), requestController.get(), controllersController.get(),
                                        frameNavigator.get(), navigationController.get());
     recorderController->ActivateModule(*controllersController);
-    // Here, once they are built: (awaited) the downloader module with the session, request,
-    // item-controller and navigation modules and the frame navigator; then the command module with
-    // this view model.
+    // Here, once it is built: (awaited) the downloader module with the session, request,
+    // item-controller and navigation modules and the frame navigator.
+    commandsController->ActivateModule(*this);
     // A failure is logged; the pages then keep the sizes they had.
     sizeController->ActivateModule();
-    // Here the search module, once it is built.
+    searchController->ActivateModule(*this);
     backButtonHandler->ActivateComponent(*this);
     isStarted = true;
     co_return;

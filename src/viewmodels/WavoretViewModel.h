@@ -11,11 +11,13 @@
 #include "SplitViewShell.h"
 #include "platformbehaviors/BackButtonHandler.h"
 
+#include "modules/command/CommandControllerModule.h"
 #include "modules/controller/ControllersOperationModule.h"
 #include "modules/navigation/NavigationControllerModule.h"
 #include "modules/playback/PlaybackControllerModule.h"
 #include "modules/recorder/RecorderControllerModule.h"
 #include "modules/request/RequestControllerModule.h"
+#include "modules/search/GlobalSearchControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
 #include "modules/size/SizeControllerModule.h"
 
@@ -45,8 +47,12 @@ class WavoretViewModel : public QObject {
                    PlaybackController NOTIFY PlaybackControllerChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Recorder::RecorderControllerModule *RecorderController READ
                    RecorderController NOTIFY RecorderControllerChanged)
+    Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Command::CommandControllerModule *CommandsController READ
+                   CommandsController NOTIFY CommandsControllerChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Size::SizeControllerModule *SizeController READ SizeController
                    NOTIFY SizeControllerChanged)
+    Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Search::GlobalSearchControllerModule *SearchController READ
+                   SearchController NOTIFY SearchControllerChanged)
 
 public:
     using BackButtonHandler = PlatformBehaviors::BackButtonHandler;
@@ -56,7 +62,9 @@ public:
     using NavigationControllerModule = Modules::Navigation::NavigationControllerModule;
     using PlaybackControllerModule = Modules::Playback::PlaybackControllerModule;
     using RecorderControllerModule = Modules::Recorder::RecorderControllerModule;
+    using CommandControllerModule = Modules::Command::CommandControllerModule;
     using SizeControllerModule = Modules::Size::SizeControllerModule;
+    using GlobalSearchControllerModule = Modules::Search::GlobalSearchControllerModule;
 
     WavoretViewModel();
     ~WavoretViewModel() override;
@@ -81,7 +89,9 @@ public:
     NavigationControllerModule *NavigationController() const { return navigationController.get(); }
     PlaybackControllerModule *PlaybackController() const { return playbackController.get(); }
     RecorderControllerModule *RecorderController() const { return recorderController.get(); }
+    CommandControllerModule *CommandsController() const { return commandsController.get(); }
     SizeControllerModule *SizeController() const { return sizeController.get(); }
+    GlobalSearchControllerModule *SearchController() const { return searchController.get(); }
 
 Q_SIGNALS:
     // With the name of each notifying property as the constructor sets it.
@@ -91,7 +101,9 @@ Q_SIGNALS:
     void NavigationControllerChanged();
     void PlaybackControllerChanged();
     void RecorderControllerChanged();
+    void CommandsControllerChanged();
     void SizeControllerChanged();
+    void SearchControllerChanged();
 
 private:
     template<class T>
@@ -109,10 +121,11 @@ private:
     std::unique_ptr<NavigationControllerModule> navigationController;
     std::unique_ptr<PlaybackControllerModule> playbackController;
     std::unique_ptr<RecorderControllerModule> recorderController;
+    std::unique_ptr<CommandControllerModule> commandsController;
     std::unique_ptr<SizeControllerModule> sizeController;
-    // The downloader ("DownloaderController") and command
-    // ("CommandsController") modules go between playback and size as they are built, the search
-    // module ("SearchController") after size.
+    std::unique_ptr<GlobalSearchControllerModule> searchController;
+    // The downloader module ("DownloaderController") goes between the recorder and the command
+    // module as it is built.
 };
 
 } // namespace Wavoret::Shared::ViewModel

@@ -3,8 +3,6 @@
 #include <QCommandLineParser>
 #include <QUrl>
 
-#include <algorithm>
-
 namespace Wavoret::Shared::Views {
 
 using Types::LivingItems::LaunchParameters;
@@ -13,12 +11,6 @@ namespace {
 
 const QString RADIO = QStringLiteral("radio");
 const QString PODCAST = QStringLiteral("podcast");
-
-bool IsIdCharacter(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
-           c == u'_' || c == u'.';
-}
 
 // Outside text as the log may show it: one line, bounded.
 QString Shown(const QString &text)
@@ -67,8 +59,8 @@ std::shared_ptr<LaunchParameters> LaunchArguments::ToLaunchParameters(const Laun
 
 bool LaunchArguments::IsValidId(const QString &id)
 {
-    return !id.isEmpty() && id.size() <= MAX_ID_LENGTH && std::all_of(id.begin(), id.end(), IsIdCharacter) &&
-           !std::all_of(id.begin(), id.end(), [](QChar c) { return c == u'.'; });
+    // What the desktop launchers take is what a start from them accepts.
+    return Platform::DesktopLaunchers::IsPlainId(id);
 }
 
 } // namespace Wavoret::Shared::Views

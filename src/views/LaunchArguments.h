@@ -5,6 +5,7 @@
 
 #include "ActivationArguments.h"
 #include "model/living/LaunchParameters.h"
+#include "platform/DesktopLaunchers.h"
 
 #include <QStringList>
 
@@ -15,7 +16,7 @@ namespace Wavoret::Shared::Views {
 class LaunchArguments {
 public:
     // The longest id accepted.
-    static constexpr int MAX_ID_LENGTH = 128;
+    static constexpr int MAX_ID_LENGTH = Platform::DesktopLaunchers::MAX_ID_LENGTH;
 
     // Kind "radio" or "podcast" and the id given with it (--radio wins when both are); both empty
     // when neither is given. Everything else on the command line is left to Qt.

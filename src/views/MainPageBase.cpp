@@ -1,6 +1,7 @@
 #include "MainPageBase.h"
 
 #include "PageFactory.h"
+#include "SharedContextFlyout.h"
 #include "dialogs/StoredFilesDialogDecision.h"
 #include "api/requests/Connector.h"
 #include "api/user/UserAPI.h"
@@ -11,6 +12,7 @@
 #include "model/ForQml.h"
 #include "modules/model/ActivePageKeeper.h"
 #include "modules/notification/NotificationModule.h"
+#include "viewmodels/contextmenu/ItemsContextShower.h"
 
 #include <QLocale>
 #include <QQuickItem>
@@ -139,6 +141,19 @@ void MainPageBase::Connect()
     if (auto *overlay = qobject_cast<QQuickItem *>(notificationsHolderControl->Root()); overlay && area) {
         overlay->setParent(area);
         overlay->setParentItem(area);
+    }
+    // The band of the service's footer dialog, where the markup keeps a place for it.
+    if (auto *place = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("footerInfoDialogArea"), "QQuickItem"))) {
+        footerInfoDialog = std::make_unique<FooterDialogControl>(Engine());
+        if (auto *band = qobject_cast<QQuickItem *>(footerInfoDialog->Root())) {
+            band->setParent(place);
+            band->setParentItem(place);
+        }
+    }
+    // The one menu of every item's context menu.
+    if (QObject *menu = FindElement(QStringLiteral("ContextFlyout"), "QQuickMenu")) {
+        contextFlyout = std::make_shared<SharedContextFlyout>(menu);
+        ViewModel::ContextMenu::ItemsContextShower::SetContextFlyout(contextFlyout);
     }
     // Shown in a window: the page has loaded.
     if (auto *item = qobject_cast<QQuickItem *>(Root())) {
@@ -318,7 +333,13 @@ QCoro::Task<> MainPageBase::SendClientInfo()
     session.set_DialogInfo(co_await Api::User::UserAPI().SendClientInfo(server, session.SessionData()->session_id()));
     if (const auto &info = session.DialogInfo()) {
         SetPlatformsButtonVisible(info->AppAdInfo() && info->AppAdInfo()->IsAdInfoPresents());
-        // The footer's banner comes with the footer information dialog.
+        const Common::DeviceFamily family = LocalSettings::DeviceFamily();
+        if (info->FooterInfo() && footerInfoDialog &&
+            (family == Common::DeviceFamily::DESKTOP || family == Common::DeviceFamily::TABLET ||
+             family == Common::DeviceFamily::SURFACEHUB)) {
+            footerInfoDialog->UseServerOf(session);
+            footerInfoDialog->SetBannerInfo(Common::DialogType::FOOTER_INFO, info, family);
+        }
     }
     OnClientInfoSent();
 }

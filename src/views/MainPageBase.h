@@ -13,6 +13,7 @@
 
 #include "ActivationArguments.h"
 #include "ContentFrame.h"
+#include "CustomUIControls/FooterDialogControl.h"
 #include "CustomUIControls/FooterPlayerControl.h"
 #include "CustomUIControls/NotificationsHolderControl.h"
 #include "IDialogService.h"
@@ -27,6 +28,8 @@
 #include <memory>
 
 namespace Wavoret::Shared::Views {
+
+class SharedContextFlyout;
 
 class MainPageBase : public MarkupComponent, public IMainPage, public Common::IWavoretClient {
     Q_OBJECT
@@ -61,6 +64,8 @@ public:
     // Null when the markup has no content frame.
     ContentFrame *Frame() const { return contentFrame.get(); }
     NotificationsHolderControl *NotificationsHolder() const { return notificationsHolderControl.get(); }
+    // Null when the markup keeps no place for the service's footer dialog.
+    FooterDialogControl *FooterInfoDialog() const { return footerInfoDialog.get(); }
     // A start (the first one or a restart) is under way or waiting.
     bool IsStarting() const { return startLock.IsLocked(); }
     bool IsPlatformsButtonVisible() const { return platformsButtonVisible; }
@@ -131,6 +136,8 @@ private:
     std::unique_ptr<ContentFrame> contentFrame;
     std::unique_ptr<FooterPlayerControl> footerPlayerControl;
     std::unique_ptr<NotificationsHolderControl> notificationsHolderControl;
+    std::shared_ptr<SharedContextFlyout> contextFlyout;
+    std::unique_ptr<FooterDialogControl> footerInfoDialog;
     QPointer<QObject> signinButton;
     std::shared_ptr<Types::LivingItems::LaunchParameters> launchParameters;
     Common::AsyncLock startLock;

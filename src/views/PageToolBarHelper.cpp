@@ -36,6 +36,13 @@ void PageToolBarHelper::ExpandTileField(SizeControllerModule *sizeController) co
     sizeController->set_SearchMaxWidth(TILE_FIELD_SEARCH_WIDTH);
 }
 
+void PageToolBarHelper::ShowSearchFieldOnly() const
+{
+    if (!Switch(true, "ShowSearchFieldOnly"))
+        return;
+    toolBar->findChild<QObject *>(QStringLiteral("closeButton"))->setProperty("visible", false);
+}
+
 bool PageToolBarHelper::Switch(bool search, const char *handlerName) const
 {
     const struct {
@@ -60,6 +67,52 @@ void PageToolBarHelper::Fail(const char *handlerName) const
 {
     Common::Logs::ImprovedLogger::Instance().AddToLog(
         {QStringLiteral("CATCH ERROR : ") + pageName + QStringLiteral(" : ") + QLatin1String(handlerName), QString()});
+}
+
+PageToolBarHelper::ToolBarStates PageToolBarHelper::GetToolBarStates(double width, double height,
+                                                                      Common::DeviceFamily family)
+{
+    if (family == Common::DeviceFamily::MOBILE)
+        return {PageToolBarStates::ToolBar_State_Phone, PageToolBarSizes::ToolBar_Phone_Size_Small};
+    if (width < 548)
+        return {PageToolBarStates::ToolBar_State_0, PageToolBarSizes::ToolBar_Desktop_Size_Small};
+    const PageToolBarSizes size =
+        height < 548 ? PageToolBarSizes::ToolBar_Desktop_Size_Small : PageToolBarSizes::ToolBar_Desktop_Size_Big;
+    if (width < 720)
+        return {PageToolBarStates::ToolBar_State_548, size};
+    if (width < 900)
+        return {PageToolBarStates::ToolBar_State_720, size};
+    return {PageToolBarStates::ToolBar_State_900, size};
+}
+
+QString PageToolBarHelper::WidthStateName(PageToolBarStates state)
+{
+    switch (state) {
+    case PageToolBarStates::ToolBar_State_0:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_0");
+    case PageToolBarStates::ToolBar_State_548:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_548");
+    case PageToolBarStates::ToolBar_State_720:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_720");
+    case PageToolBarStates::ToolBar_State_900:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_900");
+    case PageToolBarStates::ToolBar_State_Phone:
+        break;
+    }
+    return QStringLiteral("VisualSize_Phone_ToolBar");
+}
+
+QString PageToolBarHelper::SizeStateName(PageToolBarSizes size)
+{
+    switch (size) {
+    case PageToolBarSizes::ToolBar_Desktop_Size_Small:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_Small_Size");
+    case PageToolBarSizes::ToolBar_Desktop_Size_Big:
+        return QStringLiteral("VisualSize_Desktop_ToolBar_Big_Size");
+    case PageToolBarSizes::ToolBar_Phone_Size_Small:
+        break;
+    }
+    return QStringLiteral("VisualSize_Phone_ToolBar_Small_Size");
 }
 
 void PageToolBarHelper::GoToWidthState(const QString &stateName) const

@@ -5,6 +5,8 @@
 //
 // Used on the user interface thread.
 
+#include "model/enums/ApplicationEnums.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -18,6 +20,21 @@ class PageToolBarHelper {
 public:
     using SizeControllerModule = ViewModel::Modules::Size::SizeControllerModule;
 
+    // The toolbar's bands on the directory pages: by the window's width, and small or big by its height.
+    enum class PageToolBarStates { ToolBar_State_0, ToolBar_State_548, ToolBar_State_720, ToolBar_State_900, ToolBar_State_Phone };
+    enum class PageToolBarSizes { ToolBar_Desktop_Size_Small, ToolBar_Desktop_Size_Big, ToolBar_Phone_Size_Small };
+    struct ToolBarStates {
+        PageToolBarStates width;
+        PageToolBarSizes size;
+        bool operator==(const ToolBarStates &) const = default;
+    };
+
+    // The bands for a window of that size on the family.
+    static ToolBarStates GetToolBarStates(double width, double height, Common::DeviceFamily family);
+    // Their visual states' names ("VisualSize_Desktop_ToolBar_548", ...).
+    static QString WidthStateName(PageToolBarStates state);
+    static QString SizeStateName(PageToolBarSizes size);
+
     // pageName: the page's class name, for the log; toolBar: the page's PageToolBar, or null.
     PageToolBarHelper(QString pageName, QObject *toolBar);
 
@@ -25,6 +42,8 @@ public:
     // ExpandTileField); what changed before it stays changed.
     void ExpandSearchField(SizeControllerModule *sizeController) const;
     void ExpandTileField(SizeControllerModule *sizeController) const;
+    // The search box alone, for a page whose toolbar is its search.
+    void ShowSearchFieldOnly() const;
 
     // The toolbar's visual states by name ("VisualSize_Desktop_ToolBar_548", ...).
     void GoToWidthState(const QString &stateName) const;

@@ -42,45 +42,13 @@ struct UnlockOnExit {
     ~UnlockOnExit() { ActionLocker::Instance().UnlockActions(); }
 };
 
-std::shared_ptr<Types::Base::BroadcastBaseItem> ItemOf(QObject *item)
-{
-    return Wavoret::Model::SharedFromQml<Types::Base::BroadcastBaseItem>(item);
-}
-
-QString WidthStateName(RadioPage::PageToolBarStates state)
-{
-    switch (state) {
-    case RadioPage::PageToolBarStates::ToolBar_State_0:
-        return QStringLiteral("VisualSize_Desktop_ToolBar_0");
-    case RadioPage::PageToolBarStates::ToolBar_State_548:
-        return QStringLiteral("VisualSize_Desktop_ToolBar_548");
-    case RadioPage::PageToolBarStates::ToolBar_State_720:
-        return QStringLiteral("VisualSize_Desktop_ToolBar_720");
-    case RadioPage::PageToolBarStates::ToolBar_State_900:
-        return QStringLiteral("VisualSize_Desktop_ToolBar_900");
-    case RadioPage::PageToolBarStates::ToolBar_State_Phone:
-        break;
-    }
-    return QStringLiteral("VisualSize_Phone_ToolBar");
-}
-
-QString SizeStateName(RadioPage::PageToolBarSizes size)
-{
-    switch (size) {
-    case RadioPage::PageToolBarSizes::ToolBar_Desktop_Size_Small:
-        return QStringLiteral("VisualSize_Desktop_ToolBar_Small_Size");
-    case RadioPage::PageToolBarSizes::ToolBar_Desktop_Size_Big:
-        return QStringLiteral("VisualSize_Desktop_ToolBar_Big_Size");
-    case RadioPage::PageToolBarSizes::ToolBar_Phone_Size_Small:
-        break;
-    }
-    return QStringLiteral("VisualSize_Phone_ToolBar_Small_Size");
-}
-
 } // namespace
 
-RadioPage::RadioPage(QQmlEngine &engine) : WavoretPage(engine, QStringLiteral("Views/RadioPage.qml"), FrameName::RADIO)
+RadioPage::RadioPage(QQmlEngine &engine)
+    : WavoretPage(engine, QStringLiteral("Views/RadioPage.qml"), FrameName::RADIO),
+      itemsInput(FrameName::RADIO, [this] { return ItemsNavigation(); })
 {
+    connect(&itemsInput, &ItemsViewInput::SearchFieldCloseRequested, this, &RadioPage::ExpandTileField);
     InitializeComponent();
     sizedPage = std::make_unique<SizedPageItem>(PageItem());
 }
@@ -95,11 +63,7 @@ void RadioPage::Connect()
     for (QObject *list : {itemsListView.data(), itemsGridView.data()}) {
         if (list == nullptr)
             continue;
-        connect(list, SIGNAL(pointerPressed()), this, SLOT(itemsView_PointerPressed()));
-        connect(list, SIGNAL(rightTapped(QObject *, QString, QPointF)), this,
-                SLOT(itemsView_RightTapped(QObject *, QString, QPointF)));
-        connect(list, SIGNAL(holding(QObject *, QString, QPointF)), this,
-                SLOT(itemsView_Holding(QObject *, QString, QPointF)));
+        itemsInput.ConnectMarkupInput(list);
         connect(list, SIGNAL(headerClicked(QObject *)), this, SLOT(itemsView_HeaderClick(QObject *)));
     }
     ConnectClicks({
@@ -209,11 +173,15 @@ QCoro::Task<> RadioPage::radioPage_Loaded()
     Model::ActivePageKeeper::Instance().set_ActivePage(FrameName::RADIO);
     wavoretViewModel->PlaybackController()->ShowHideFooter();
     wavoretViewModel->SizeController()->SetPage(sizedPage.get());
+    // A standing search is run again rather than showing the radio home.
+    auto *search = wavoretViewModel->SearchController();
     if (const auto radio = RadioNavigation()) {
-        if (!broadcastAnswer)
-            co_await radio->LoadRadioPage();
-        else
+        if (broadcastAnswer)
             radio->ReactivateTemplateSelectors();
+        else if (search->IsSearchQueryUseful())
+            search->StartSearch();
+        else
+            co_await radio->LoadRadioPage();
     }
     if (!self)
         co_return;
@@ -225,87 +193,11 @@ QCoro::Task<> RadioPage::radioPage_Loaded()
 
 void RadioPage::InitializeRulesDueToDeviceType()
 {
-    const DeviceFamily family = LocalSettings::DeviceFamily();
-    const bool console = family == DeviceFamily::XBOX;
-    for (QObject *list : {itemsListView.data(), itemsGridView.data()}) {
-        if (list == nullptr)
-            continue;
-        list->setProperty("itemClickEnabled", console);
-        // Loaded comes at every return to the page: wire each input once.
-        if (family == DeviceFamily::MOBILE) {
-            if (list == itemsGridView)
-                connect(list, SIGNAL(selectionChanged(QObject *, QPointF)), this,
-                        SLOT(itemsView_SelectionChanged(QObject *, QPointF)), Qt::UniqueConnection);
-        } else if (console) {
-            connect(list, SIGNAL(keyPressed(int, QObject *, QObject *, QPointF)), this,
-                    SLOT(itemsView_KeyDown(int, QObject *, QObject *, QPointF)), Qt::UniqueConnection);
-            connect(list, SIGNAL(itemClicked(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_ItemClick(QObject *, QString, QPointF)), Qt::UniqueConnection);
-        } else {
-            connect(list, SIGNAL(tapped(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_Tapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
-            connect(list, SIGNAL(doubleTapped(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_DoubleTapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
-        }
-    }
+    // The list takes no selections: a phone opens its rows by their tap.
+    itemsInput.InitializeRulesDueToDeviceType({itemsListView.data(), itemsGridView.data()}, {itemsGridView.data()});
     if (breadcrumbListBox)
         connect(breadcrumbListBox, SIGNAL(selectionChanged(QObject *)), this,
                 SLOT(breadcrumbListBox_SelectionChanged(QObject *)), Qt::UniqueConnection);
-}
-
-QCoro::Task<> RadioPage::itemsView_ItemClick(QObject *item, const QString &tag, QPointF position)
-{
-    const auto items = ItemsNavigation();
-    if (!items)
-        co_return;
-    QPointer<RadioPage> self(this);
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
-    const bool closeSearch = co_await items->ItemClick(std::move(input), FrameName::RADIO);
-    if (self && closeSearch)
-        ExpandTileField();
-}
-
-QCoro::Task<> RadioPage::itemsView_Tapped(QObject *item, const QString &tag, QPointF position)
-{
-    const auto items = ItemsNavigation();
-    if (!items)
-        co_return;
-    QPointer<RadioPage> self(this);
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
-    const bool closeSearch = co_await items->Tapped(std::move(input), FrameName::RADIO);
-    if (self && closeSearch)
-        ExpandTileField();
-}
-
-QCoro::Task<> RadioPage::itemsView_SelectionChanged(QObject *item, QPointF position)
-{
-    const auto items = ItemsNavigation();
-    if (!items)
-        co_return;
-    QPointer<RadioPage> self(this);
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), QString(), position};
-    const bool closeSearch = co_await items->SelectionChanged(std::move(input), FrameName::RADIO);
-    if (self && closeSearch)
-        ExpandTileField();
-}
-
-QCoro::Task<> RadioPage::itemsView_KeyDown(int key, QObject *item, QObject *group, QPointF topLeft)
-{
-    const auto items = ItemsNavigation();
-    if (!items || (item == nullptr && group == nullptr))
-        co_return;
-    ItemsViewNavigationViewModel::FocusedElement focused{
-        ItemOf(item), Wavoret::Model::SharedFromQml<Types::Base::BroadcastHomeGroupStructure>(group), topLeft};
-    co_await items->KeyDown(key, std::move(focused), FrameName::RADIO);
-}
-
-QCoro::Task<> RadioPage::itemsView_DoubleTapped(QObject *item, const QString &tag, QPointF position)
-{
-    const auto items = ItemsNavigation();
-    if (!items)
-        co_return;
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
-    co_await items->DoubleTapped(std::move(input), FrameName::RADIO);
 }
 
 QCoro::Task<> RadioPage::itemsView_HeaderClick(QObject *group)
@@ -318,24 +210,6 @@ QCoro::Task<> RadioPage::itemsView_HeaderClick(QObject *group)
         co_await items->XboxHeaderGridClick(std::move(header), FrameName::RADIO);
     else
         co_await items->HeaderGridClick(std::move(header), FrameName::RADIO);
-}
-
-void RadioPage::itemsView_Holding(QObject *item, const QString &tag, QPointF position)
-{
-    if (const auto items = ItemsNavigation())
-        items->Holding({ItemOf(item), tag, position}, FrameName::RADIO);
-}
-
-void RadioPage::itemsView_RightTapped(QObject *item, const QString &tag, QPointF position)
-{
-    if (const auto items = ItemsNavigation())
-        items->RightTapped({ItemOf(item), tag, position}, FrameName::RADIO);
-}
-
-void RadioPage::itemsView_PointerPressed()
-{
-    if (const auto items = ItemsNavigation())
-        items->PointerPressed();
 }
 
 QCoro::Task<> RadioPage::breadcrumbListBox_SelectionChanged(QObject *crumb)
@@ -477,21 +351,6 @@ void RadioPage::LoadLayoutStyleForToolCommandBar()
     }
 }
 
-RadioPage::ToolBarStates RadioPage::GetToolBarStates(double width, double height, DeviceFamily family)
-{
-    if (family == DeviceFamily::MOBILE)
-        return {PageToolBarStates::ToolBar_State_Phone, PageToolBarSizes::ToolBar_Phone_Size_Small};
-    if (width < 548)
-        return {PageToolBarStates::ToolBar_State_0, PageToolBarSizes::ToolBar_Desktop_Size_Small};
-    const PageToolBarSizes size =
-        height < 548 ? PageToolBarSizes::ToolBar_Desktop_Size_Small : PageToolBarSizes::ToolBar_Desktop_Size_Big;
-    if (width < 720)
-        return {PageToolBarStates::ToolBar_State_548, size};
-    if (width < 900)
-        return {PageToolBarStates::ToolBar_State_720, size};
-    return {PageToolBarStates::ToolBar_State_900, size};
-}
-
 void RadioPage::Current_SizeChanged()
 {
     ActivateToolbarTriggers();
@@ -505,8 +364,8 @@ void RadioPage::ActivateToolbarTriggers()
         return;
     pageToolBarStates = GetToolBarStates(window->width(), window->height(), LocalSettings::DeviceFamily());
     const PageToolBarHelper toolBar(ClassName(), toolBarHeader);
-    toolBar.GoToWidthState(WidthStateName(pageToolBarStates.width));
-    toolBar.GoToSizeState(SizeStateName(pageToolBarStates.size));
+    toolBar.GoToWidthState(PageToolBarHelper::WidthStateName(pageToolBarStates.width));
+    toolBar.GoToSizeState(PageToolBarHelper::SizeStateName(pageToolBarStates.size));
 }
 
 } // namespace Wavoret::Shared::Views

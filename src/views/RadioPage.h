@@ -5,13 +5,14 @@
 //
 // Used on the user interface thread.
 
+#include "ItemsViewInput.h"
+#include "PageToolBarHelper.h"
 #include "SizedPageItem.h"
 #include "WavoretPage.h"
 
 #include "viewmodels/WavoretViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 
-#include <QPointF>
 #include <QPointer>
 
 #include <memory>
@@ -33,13 +34,9 @@ class RadioPage : public WavoretPage {
     Q_PROPERTY(QString DefaultTitle READ DefaultTitle CONSTANT)
 
 public:
-    enum class PageToolBarStates { ToolBar_State_0, ToolBar_State_548, ToolBar_State_720, ToolBar_State_900, ToolBar_State_Phone };
-    enum class PageToolBarSizes { ToolBar_Desktop_Size_Small, ToolBar_Desktop_Size_Big, ToolBar_Phone_Size_Small };
-    struct ToolBarStates {
-        PageToolBarStates width;
-        PageToolBarSizes size;
-        bool operator==(const ToolBarStates &) const = default;
-    };
+    using PageToolBarStates = PageToolBarHelper::PageToolBarStates;
+    using PageToolBarSizes = PageToolBarHelper::PageToolBarSizes;
+    using ToolBarStates = PageToolBarHelper::ToolBarStates;
 
     explicit RadioPage(QQmlEngine &engine);
 
@@ -49,21 +46,16 @@ public:
     static QString DefaultTitle();
 
     // The toolbar's states for a window of that size on the family.
-    static ToolBarStates GetToolBarStates(double width, double height, Common::DeviceFamily family);
+    static ToolBarStates GetToolBarStates(double width, double height, Common::DeviceFamily family)
+    {
+        return PageToolBarHelper::GetToolBarStates(width, height, family);
+    }
 
 public slots:
     QCoro::Task<> radioPage_Loaded();
     void Current_SizeChanged();
-    QCoro::Task<> itemsView_ItemClick(QObject *item, const QString &tag, QPointF position);
-    QCoro::Task<> itemsView_Tapped(QObject *item, const QString &tag, QPointF position);
-    QCoro::Task<> itemsView_SelectionChanged(QObject *item, QPointF position);
-    QCoro::Task<> itemsView_KeyDown(int key, QObject *item, QObject *group, QPointF topLeft);
-    QCoro::Task<> itemsView_DoubleTapped(QObject *item, const QString &tag, QPointF position);
     // A group header that leads to its list.
     QCoro::Task<> itemsView_HeaderClick(QObject *group);
-    void itemsView_Holding(QObject *item, const QString &tag, QPointF position);
-    void itemsView_RightTapped(QObject *item, const QString &tag, QPointF position);
-    void itemsView_PointerPressed();
     QCoro::Task<> breadcrumbListBox_SelectionChanged(QObject *crumb);
     QCoro::Task<> backButton_Click();
     QCoro::Task<> homeButton_Click();
@@ -102,6 +94,7 @@ private:
     QMetaObject::Connection windowHeightWatch;
     QMetaObject::Connection navigationWatch;
     std::unique_ptr<SizedPageItem> sizedPage;
+    ItemsViewInput itemsInput;
 
     QPointer<QObject> itemsListView;
     QPointer<QObject> itemsGridView;

@@ -1,6 +1,7 @@
 // The program's entry: the one log message handler first, then the application and its object.
 
 #include "App.h"
+#include "CustomUIControls/DialogWebContent.h"
 #include "LaunchArguments.h"
 #include "MainPageFactory.h"
 #include "common/logs/LogMessageHandler.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
 {
     using namespace Wavoret::Shared::Views;
     Wavoret::Common::Logs::LogMessageHandler::Install();
+    DialogWebContent::PrepareProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("wavoret"));
     QQuickStyle::setStyle(QLatin1String(App::CONTROLS_STYLE));

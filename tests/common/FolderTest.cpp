@@ -98,6 +98,24 @@ TEST_F(FolderTest, FreshInstallationGetsTheDefaultFolders)
     }
 }
 
+// Many recordings starting together each find the folder, also while it is being made again.
+TEST_F(FolderTest, RecordingsAskingAtOnceAllGetTheFolder)
+{
+    const RoleCase &role = Roles().front();
+    const QString expected = Music() + u'/' + role.defaultFolder;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        QDir(expected).removeRecursively();
+        std::vector<QCoro::Task<QString>> asks;
+        for (int i = 0; i < 32; ++i) {
+            asks.push_back(role.get());
+        }
+        for (auto &ask : asks) {
+            EXPECT_EQ(RunTask(std::move(ask)).value_or(QString()), expected);
+        }
+    }
+}
+
 // A chosen folder that can no longer be used is replaced by the default folder.
 TEST_F(FolderTest, BrokenChosenFolderFallsBackToTheDefault)
 {

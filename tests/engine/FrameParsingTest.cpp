@@ -113,12 +113,50 @@ TEST(Mp3ByteDecoder, ParsesOnlyTheMostFrequentFrameType)
 {
     const QByteArray stereo = Mp3Frame({0xFF, 0xFB, 0x90, 0x00}, 417);
     const QByteArray mono = Mp3Frame({0xFF, 0xFB, 0x90, 0xC0}, 417);
-    const QByteArray piece = Repeat(stereo, 30) + Repeat(mono, 12);
-    Mp3ByteDecoder decoder;
-    decoder.AddFilePiece(piece, piece.size());
-    EXPECT_EQ(decoder.Frames().size(), 30u);
-    EXPECT_EQ(decoder.MismatchingValidFrames(), 12);
-    EXPECT_TRUE(decoder.IsStereo());
+    const struct {
+        const char *name;
+        QByteArray piece;
+        std::size_t frames;
+    } cases[] = {
+        {"more stereo than mono", Repeat(stereo, 30) + Repeat(mono, 12), 30},
+        // stereo's type number is the lower one
+        {"as much mono, met first", Repeat(mono, 12) + Repeat(stereo, 12), 12},
+    };
+    for (const auto &c : cases) {
+        Mp3ByteDecoder decoder;
+        decoder.AddFilePiece(c.piece, c.piece.size());
+        EXPECT_EQ(decoder.Frames().size(), c.frames) << c.name;
+        EXPECT_EQ(decoder.MismatchingValidFrames(), 12) << c.name;
+        EXPECT_TRUE(decoder.IsStereo()) << c.name;
+    }
+}
+
+TEST(Mp3ByteDecoder, EachFrameKeepsItsOwnPadding)
+{
+    struct Case {
+        const char *name;
+        QByteArray plain;
+        QByteArray padded;
+        int plainBytes;
+        int paddedBytes;
+    };
+    const Case cases[] = {
+        {"Layer III", Bytes({0xFF, 0xFB, 0x90, 0x00}), Bytes({0xFF, 0xFB, 0x92, 0x00}), 417, 418},
+        {"Layer I pads by 4", Bytes({0xFF, 0xFF, 0x14, 0x00}), Bytes({0xFF, 0xFF, 0x16, 0x00}), 32, 36},
+    };
+    for (const Case &c : cases) {
+        const QByteArray plain = Mp3Frame(c.plain, c.plainBytes);
+        const QByteArray padded = Mp3Frame(c.padded, c.paddedBytes);
+        const QByteArray piece = plain + padded + padded + plain + padded + plain;
+        Mp3ByteDecoder decoder;
+        decoder.AddFilePiece(piece, piece.size());
+        ASSERT_EQ(decoder.Frames().size(), 6u) << c.name;
+        const int expected[] = {c.plainBytes, c.paddedBytes, c.paddedBytes, c.plainBytes, c.paddedBytes, c.plainBytes};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(decoder.Frames()[i].m_uiCntBytes, expected[i]) << c.name << " frame " << i;
+        }
+        EXPECT_EQ(decoder.MismatchingValidFrames(), 0) << c.name;
+    }
 }
 
 TEST(Mp3ByteDecoder, SkipsALeadingId3Tag)

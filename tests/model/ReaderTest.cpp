@@ -2,6 +2,7 @@
 // members, and one case for each error it reports.
 
 #include "model/base/BroadcastGroup.h"
+#include "model/base/BroadcastLabelItem.h"
 #include "model/base/BroadcastListView.h"
 #include "model/contracts/ContractTable.h"
 
@@ -167,6 +168,31 @@ TEST(Reader, ItemCountIsBounded)
     EXPECT_TRUE(ReadValue<Model::ListOf<qint32>>("[1,2,3]", {3}));
     EXPECT_EQ(ReadValue<Model::ListOf<qint32>>("[1,2,3]", {2}).error->kind, ReadErrorKind::TooManyItems);
     EXPECT_EQ(Read<BroadcastListView>(R"({"Data":[{}]})", {30}).error->kind, ReadErrorKind::TooManyItems);
+}
+
+TEST(Reader, EachRecordGetsItsOwnTexts)
+{
+    // texts that repeat, alternate, come as numbers, empty or null, escaped or not, from record to record
+    const auto list = ReadElements<Types::Base::BroadcastLabelItem>(
+        R"([{"TYPE":"a","text":"a","logo":"x"},{"TYPE":"a","text":"b","logo":"x"},)"
+        R"({"TYPE":5,"text":"a","logo":""},{"TYPE":"5","text":null,"logo":"a\/b"},)"
+        R"({"TYPE":"6","text":"","logo":"a/b"},{"TYPE":"6","text":"","logo":null}])");
+    ASSERT_FALSE(list.error);
+    ASSERT_EQ(list.elements.size(), 6);
+    const struct {
+        const char *type;
+        const char *text; // nullptr: a null text
+        const char *logo;
+    } expected[] = {{"a", "a", "x"},      {"a", "b", "x"},  {"5", "a", ""},
+                    {"5", nullptr, "a/b"}, {"6", "", "a/b"}, {"6", "", nullptr}};
+    for (int i = 0; i < 6; ++i) {
+        const auto &item = *list.elements[i];
+        EXPECT_EQ(item.TYPE(), QString::fromLatin1(expected[i].type)) << i;
+        EXPECT_EQ(item.text().isNull(), expected[i].text == nullptr) << i;
+        EXPECT_EQ(item.text(), QString::fromLatin1(expected[i].text)) << i;
+        EXPECT_EQ(item.logo().isNull(), expected[i].logo == nullptr) << i;
+        EXPECT_EQ(item.logo(), QString::fromLatin1(expected[i].logo)) << i;
+    }
 }
 
 TEST(Reader, ElementByElement)

@@ -1,8 +1,12 @@
-// GoogleTest entry for tests of user interface code: a QGuiApplication on the offscreen platform.
+// GoogleTest entry for tests of user interface code: a QGuiApplication on the offscreen platform,
+// prepared for the web view first in the programs that show one (WAVORET_TEST_WEB_VIEW).
 #include <QDir>
 #include <QGuiApplication>
 
 #include "ExitWatchdog.h"
+#ifdef WAVORET_TEST_WEB_VIEW
+#include "views/CustomUIControls/DialogWebContent.h"
+#endif
 
 #include <QThreadPool>
 
@@ -19,6 +23,9 @@ int main(int argc, char **argv)
         QFile::setPermissions(QString::fromUtf8(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         setenv("XDG_RUNTIME_DIR", runtime.constData(), 1);
     }
+#ifdef WAVORET_TEST_WEB_VIEW
+    Wavoret::Shared::Views::DialogWebContent::PrepareProcess();
+#endif
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -97,7 +97,7 @@ TEST_F(ItemsViewNavigationTest, InputWhileANavigationRunsIsIgnoredAndTheLockIsFr
     Shared::ViewModel::NavigationLinks links;
     // a request that hangs until released
     links.SendItemRequest = [&](QString path, QString, QString, QString, int) -> QCoro::Task<Answer> {
-        sent.append({path, {}, {}, nullptr});
+        sent.append({path, {}, {}, nullptr, {}});
         while (!release)
             co_await QCoro::sleepFor(5ms);
         co_return StationAnswer();
@@ -131,6 +131,16 @@ TEST_F(ItemsViewNavigationTest, RadioListOnTheNarrowestLayoutStaysOnThePage)
     EXPECT_FALSE(Items().NavigationParametersProcessing(Shared::ViewModel::NavigationTriple{&root, nullptr, QStringLiteral("Dashboard")},
                                                         FrameName::DASHBOARD));
     EXPECT_TRUE(frame.visits.isEmpty());
+}
+
+TEST_F(ItemsViewNavigationTest, ADashboardTileOpensThePageTheDashboardNames)
+{
+    auto recordings = std::make_shared<Types::Radio::BroadcastRadioListItem>();
+    recordings->set_groupID(-1);
+    recordings->set_navigationURL(QStringLiteral("local_recordings"));
+    EXPECT_FALSE(RunTask(Items().ItemClick({recordings, {}, {}}, FrameName::DASHBOARD)).value());
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(frame.VisitedTypes(), QStringList{QStringLiteral("page-%1").arg(static_cast<int>(FrameName::RECORD))});
 }
 
 TEST_F(ItemsViewNavigationTest, HoldingAlternatesAndRightTapNeedsAPress)

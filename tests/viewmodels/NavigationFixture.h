@@ -17,6 +17,7 @@
 #include "common/ActionLocker.h"
 #include "model/requests/CommonParameters.h"
 
+#include <QCoro/QCoroTimer>
 #include <QQueue>
 
 namespace Wavoret::Testing {
@@ -26,6 +27,7 @@ struct SentRequest {
     QString commandType;
     QString resourceType;
     std::shared_ptr<Types::Requests::CommonParameters> parameters; // common requests only
+    QString broadcastType;
 };
 
 class NavigationFixture : public TempHomeTest {
@@ -53,12 +55,15 @@ protected:
     // New view models with these links and the fake requests.
     void Activate(Shared::ViewModel::NavigationLinks links = {})
     {
-        links.SendItemRequest = [this](QString path, QString command, QString, QString resource, int) -> QCoro::Task<Answer> {
-            sent.append({path, command, resource, nullptr});
+        links.SendItemRequest = [this](QString path, QString command, QString broadcast, QString resource,
+                                       int) -> QCoro::Task<Answer> {
+            sent.append({path, command, resource, nullptr, broadcast});
+            if (answerDelay > 0ms)
+                co_await QCoro::sleepFor(answerDelay);
             co_return NextAnswer();
         };
         links.SendCommonRequest = [this](Api::Broadcast::Parameters parameters) -> QCoro::Task<Answer> {
-            sent.append({{}, {}, parameters->Resource(), parameters});
+            sent.append({{}, {}, parameters->Resource(), parameters, {}});
             co_return NextAnswer();
         };
         root.NavigationController()->SetLinks(std::move(links));
@@ -75,6 +80,8 @@ protected:
     Shared::ViewModel::WavoretViewModel root;
     QQueue<Answer> answers;
     QList<SentRequest> sent;
+    // how long a directory request takes to answer
+    std::chrono::milliseconds answerDelay{0};
 };
 
 } // namespace Wavoret::Testing

@@ -53,7 +53,9 @@ TEST_F(WavoretViewModelTest, EveryModuleIsThereUnderItsPropertyWithItsNotificati
         {"ControllersController", "ControllersControllerChanged"},
         {"NavigationController", "NavigationControllerChanged"},
         {"RecorderController", "RecorderControllerChanged"},
+        {"CommandsController", "CommandsControllerChanged"},
         {"SizeController", "SizeControllerChanged"},
+        {"SearchController", "SearchControllerChanged"},
     };
     const QMetaObject &meta = *vm.metaObject();
     for (const auto &row : rows) {

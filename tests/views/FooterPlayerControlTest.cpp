@@ -96,6 +96,8 @@ TEST_F(FooterPlayerControlTest, TheBarShowsTheFooterStationOnEachFamily)
         QObject *bar = Element(*page, "footerPlayerControl");
         ASSERT_NE(bar, nullptr);
         EXPECT_FALSE(bar->property("visible").toBool());
+        // the start page sets the footer by what plays once it has loaded: the bar's data comes after
+        QTest::qWait(200);
 
         playback->SetUnitData(Station(), UnitLocation::FOOTER);
         playback->States()->FooterUnit()->set_CentralIcon(PlaybackCentralIcon::STOP);

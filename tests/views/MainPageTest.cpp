@@ -1,19 +1,28 @@
 // The main pages without a service: the offline starts, the restarts that connectivity changes and
-// rediscovery demands cause (and those they must not), the menu and the library-folder error's
-// commands. The service's addresses are closed ports, so nothing leaves the machine.
+// rediscovery demands cause (and those they must not), the menu, the library-folder error's commands
+// and the shared context menu. The service's addresses are closed ports, so nothing leaves the machine.
 
+#include "../integration/views/ItemTree.h"
 #include "AppFixture.h"
+#include "Families.h"
 #include "SwitchableConnectivity.h"
 #include "api/requests/Connector.h"
 #include "common/HouseKeeper.h"
 #include "common/Localization.h"
+#include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
+#include "model/radio/BroadcastRadioListItem.h"
+#include "model/radio/BroadcastRadioListView.h"
+#include "platform/DesktopLaunchers.h"
 #include "platform/InstallationConfig.h"
 #include "views/MainPage.h"
 #include "views/MainPageXbox.h"
+#include "views/PageFactory.h"
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace Wavoret::Testing {
 namespace {
@@ -315,6 +324,106 @@ TEST_F(MainPageTest, TheLibraryFolderErrorsCommandsHelpOpenTheSettingsOrDoNothin
         // No settings page exists yet: the frame logs the page it was asked for.
         EXPECT_EQ(LogText().count(QStringLiteral("SettingsPage")), before + (c.settingsAsked ? 1 : 0));
     }
+}
+
+// A station list on the radio page: the answer of every directory request.
+QCoro::Task<std::shared_ptr<Types::Base::BroadcastAnswer>> OneStation()
+{
+    auto stream = std::make_shared<Types::Radio::BroadcastRadioStream>();
+    stream->set_streamUID(QStringLiteral("st-1"));
+    stream->set_name(QStringLiteral("Standin FM"));
+    auto station = std::make_shared<Types::Radio::BroadcastRadioListItem>();
+    station->set_isFavorite(0);
+    station->set_text(QStringLiteral("Standin FM"));
+    station->set_stream(std::move(stream));
+    auto entries = Wavoret::Model::NewRecordList<Types::Base::BroadcastBaseItem>();
+    entries->append(station);
+    auto list = std::make_shared<Types::Radio::BroadcastRadioListView>();
+    list->set_Data(entries);
+    auto answer = std::make_shared<Types::Base::BroadcastAnswer>();
+    answer->set_BroadcastListViewAnswer(list);
+    co_return answer;
+}
+
+// The texts of the open menu's entries.
+QStringList EntryTexts(QObject *menu)
+{
+    QStringList texts;
+    for (int i = 0; i < menu->property("count").toInt(); ++i) {
+        QQuickItem *entry = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+        texts << (entry ? entry->property("text").toString() : QString());
+    }
+    return texts;
+}
+
+TEST_F(MainPageTest, ARightClickOnAStationRowOpensTheSharedMenuAtThePointer)
+{
+    connectivity->online = false;
+    Common::Settings::ApplicationSettings::SetLayoutStyle(QStringLiteral("List"));
+    const struct {
+        const Family &family;
+        const char *skin;
+        QString screen;
+    } shots[] = {
+        {FAMILIES[0], "Light", QStringLiteral("desktop")},
+        {FAMILIES[0], "Dark", QStringLiteral("desktop-dark")},
+        {FAMILIES[1], "Dark", QStringLiteral("phone")},
+        {FAMILIES[2], "Light", QStringLiteral("console")},
+    };
+    for (const auto &shot : shots) {
+        SCOPED_TRACE(shot.screen.toStdString());
+        QDir(Platform::DesktopLaunchers::Folder()).removeRecursively();
+        LocalSettings::SetAppThemeStyle(QLatin1String(shot.skin));
+        MainPageBase &page = Launch(shot.family.family);
+        QQuickWindow *window = app->Window();
+        window->resize(shot.family.window);
+        auto &vm = *page.ViewModel();
+        Shared::ViewModel::NavigationLinks links;
+        links.SendItemRequest = [](QString, QString, QString, QString, int) { return OneStation(); };
+        links.SendCommonRequest = [](Api::Broadcast::Parameters) { return OneStation(); };
+        vm.NavigationController()->SetLinks(std::move(links));
+        vm.NavigationController()->ActivateModule(vm);
+        page.Frame()->Navigate(Shared::Views::PageFactory::TypeOf(Common::FrameName::RADIO), {&vm, nullptr, QString()});
+        QQuickItem *row = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (row = VisibleNamed(window->contentItem(), QStringLiteral("listRow"))); }));
+        QTest::qWait(100);
+
+        const QPoint click = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        QTest::mouseClick(window, Qt::RightButton, {}, click);
+        QObject *menu = page.PageItem()->findChild<QObject *>(QStringLiteral("ContextFlyout"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(WaitUntil([menu] { return menu->property("opened").toBool(); }));
+        const QStringList texts = EntryTexts(menu);
+        EXPECT_EQ(texts, (QStringList{"Listen", "Record", "Open station", "Favor", "Ban station",
+                                      "Add a launcher to the desktop"}));
+        // At the pointer, within the window.
+        auto *shownItem = qvariant_cast<QQuickItem *>(menu->property("contentItem"));
+        ASSERT_NE(shownItem, nullptr);
+        const QRectF shown = shownItem->mapRectToScene(QRectF(QPointF(), shownItem->size()));
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(window->size())).contains(shown)) << shown.x() << "," << shown.y();
+        EXPECT_LT((shown.topLeft() - QPointF(click)).manhattanLength(), 40) << shown.x() << "," << shown.y();
+        QTest::qWait(200);
+        QDir().mkpath(QStringLiteral(WAVORET_SCREENS_DIR));
+        EXPECT_TRUE(window->grabWindow().save(QStringLiteral(WAVORET_SCREENS_DIR "/ContextFlyout-%1.png").arg(shot.screen)));
+
+        // The last entry pins the station.
+        QQuickItem *pin = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, pin), Q_ARG(int, int(texts.size()) - 1));
+        ASSERT_NE(pin, nullptr);
+        ClickItem(window, pin);
+        EXPECT_TRUE(WaitUntil([] { return Platform::DesktopLaunchers::Exists(QStringLiteral("radio"), QStringLiteral("st-1")); }));
+        EXPECT_FALSE(menu->property("opened").toBool());
+
+        // The row's context button opens the same menu, which now offers to remove the launcher.
+        QQuickItem *button = VisibleNamed(row, QStringLiteral("contextButton"));
+        ASSERT_NE(button, nullptr);
+        ClickItem(window, button);
+        ASSERT_TRUE(WaitUntil([menu] { return menu->property("opened").toBool(); }));
+        EXPECT_EQ(EntryTexts(menu).value(texts.size() - 1), QStringLiteral("Remove the launcher from the desktop"));
+        app.reset();
+    }
+    LocalSettings::SetAppThemeStyle(QStringLiteral("Light"));
 }
 
 } // namespace

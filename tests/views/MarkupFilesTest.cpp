@@ -5,6 +5,8 @@
 #include "MessageCapture.h"
 #include "ProcessLogTest.h"
 #include "views/App.h"
+#include "views/CustomUIControls/DashboardDialogControl.h"
+#include "views/CustomUIControls/FooterDialogControl.h"
 #include "views/CustomUIControls/FooterPlayerControl.h"
 #include "views/CustomUIControls/NotificationsHolderControl.h"
 #include "views/DashboardPage.h"
@@ -59,7 +61,7 @@ std::vector<Element> MainPageElements()
         {"footerAreaButton", "QQuickButton"}, {"blockGrid", "QQuickRectangle"},  {"informalRing", "QQuickBusyIndicator"},
         {"informalText", "QQuickLabel"},    {"ViewSwitchButtons", "QQuickItem"},
         {"footerPlayerControl", "QQuickRectangle"}, {"notificationsArea", "QQuickItem"},
-        {"notificationsHolderControl", "QQuickMouseArea"},
+        {"notificationsHolderControl", "QQuickMouseArea"}, {"ContextFlyout", "QQuickMenu"},
     };
     for (const char *button : {"homeButton", "radioButton", "podcastButton", "recordingButton", "platformsButton",
                                "signinButton", "settingsButton"}) {
@@ -111,13 +113,33 @@ const std::vector<Markup> &Markups()
          Concat(MainPageElements(),
                 {{"mainSplitView", "QQuickItem"}, {"NavigationMenu_HomeButton", "QQuickRadioButton"},
                  {"quillonButton", "QQuickRadioButton"}, {"paneContentGrid", "QQuickMouseArea"},
-                 {"appTitle", "QQuickLabel"}})},
+                 {"appTitle", "QQuickLabel"}, {"footerInfoDialogArea", "QQuickItem"},
+                 {"footerDialogControl", "QQuickItem"}})},
         {"Views/MainPageXbox.qml",
          [](QQmlEngine &engine) { return std::make_unique<MainPageXbox>(engine, nullptr); },
          Concat(MainPageElements(), {{"navigationGrid", "QQuickItem"}})},
         {"Views/DashboardPage.qml",
          [](QQmlEngine &engine) { return std::make_unique<DashboardPage>(engine); },
-         {{"dashboardPage", "QQuickPage"}, {"pageTitle", "QQuickLabel"}}},
+         Concat(PageToolBarElements(),
+                {{"dashboardPage", "QQuickPage"}, {"mainGrid", "QQuickItem"},
+                 {"horizontallIndicator", "QQuickRectangle"}, {"dashboardInfoDialogArea", "QQuickItem"},
+                 {"dashboardDialogControl", "QQuickItem"}, {"itemsGridView", "QQuickItem"},
+                 {"itemsGridViewSearch", "QQuickItem"}, {"offlineModeGrid", "QQuickItem"},
+                 {"offlineModeTextBlock", "QQuickLabel"}, {"offlineModeIcon", "QQuickImage"},
+                 {"offlineModeButton", "QQuickButton"}})},
+        {"Views/CustomUIControls/DashboardDialogControl.qml",
+         [](QQmlEngine &engine) { return std::make_unique<DashboardDialogControl>(engine); },
+         {{"dashboardDialogControl", "QQuickItem"}, {"webViewContainer", "QQuickLoader"},
+          {"captionText", "QQuickLabel"}, {"captionPicture", "QQuickImage"}}},
+        {"Views/CustomUIControls/FooterDialogControl.qml",
+         [](QQmlEngine &engine) { return std::make_unique<FooterDialogControl>(engine); },
+         {{"footerDialogControl", "QQuickItem"}, {"webViewContainer", "QQuickLoader"}}},
+        // The shared context menu of both main pages, checked there.
+        {"Views/CustomUIControls/ContextFlyout.qml", nullptr, {}},
+        // The part both bands are made of, checked there.
+        {"Views/CustomUIControls/DialogBand.qml", nullptr, {}},
+        // The web view needs a process prepared for it: checked by the web view's own test program.
+        {"Views/CustomUIControls/DialogWebView.qml", nullptr, {}},
         {"Views/Message/MessageDialog.qml",
          [](QQmlEngine &engine) {
              return std::make_unique<MessageDialog>(engine, QStringLiteral("Title"), QStringLiteral("Content"),

@@ -70,7 +70,7 @@ void PictureServer::Read(QTcpSocket *socket)
 void PictureServer::Answer(QTcpSocket *socket, const QString &path)
 {
     const Reply reply = replies.value(path, Reply{"not here", "404 Not Found"});
-    socket->write("HTTP/1.1 " + reply.status + "\r\nContent-Type: image/png\r\nContent-Length: " +
+    socket->write("HTTP/1.1 " + reply.status + "\r\n" + reply.headers + "\r\nContent-Length: " +
                   QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n");
     socket->write(reply.body);
     socket->disconnectFromHost();

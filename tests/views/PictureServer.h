@@ -1,6 +1,6 @@
 #pragma once
-// A plain HTTP server on loopback that serves pictures by path, counts the requests each path got,
-// and can hold its answers back until released. Unknown paths get 404.
+// A plain HTTP server on loopback that serves pictures (or any body with its headers) by path, counts
+// the requests each path got, and can hold its answers back until released. Unknown paths get 404.
 
 #include <QByteArray>
 #include <QColor>
@@ -18,6 +18,7 @@ public:
     struct Reply {
         QByteArray body;
         QByteArray status = "200 OK";
+        QByteArray headers = "Content-Type: image/png";
     };
 
     PictureServer();

@@ -9,9 +9,13 @@
 #include "model/base/BroadcastBreadcrumb.h"
 #include "model/radio/BroadcastRadioGenreItem.h"
 #include "model/radio/BroadcastRadioListView.h"
+#include "modules/command/CommandControllerModule.h"
+#include "modules/search/GlobalSearchControllerModule.h"
+#include "modules/surfacemenu/SurfaceMenuHelper.h"
 #include "views/LogoImageProvider.h"
 #include "views/RadioPage.h"
 
+#include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -225,6 +229,62 @@ TEST_F(RadioPageTest, ATapIsHandledOnceHoweverOftenThePageIsShownAgain)
     EXPECT_TRUE(ActionLocker::Instance().ActionsAreLocked()) << "a second handler of the same tap let go of the lock";
     ASSERT_TRUE(WaitUntil([] { return !ActionLocker::Instance().ActionsAreLocked(); }));
     EXPECT_EQ(requests, 1);
+}
+
+TEST_F(RadioPageTest, AUsefulQueryLeftInTheBoxSearchesInsteadOfLoadingTheRadioHome)
+{
+    auto &search = *root.SearchController();
+    search.SetIntervals(std::chrono::milliseconds(10), std::chrono::seconds(10));
+    search.ActivateModule(root);
+    search.SetSpySearchQuery(QStringLiteral("rock"));
+    Show(GenreList({QStringLiteral("jazz")}));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].commandType, QStringLiteral("search"));
+    EXPECT_EQ(sent[0].path, QStringLiteral("%72%6F%63%6B"));
+}
+
+TEST_F(RadioPageTest, TheSearchBoxIsTheSharedQueryBusyWhileItRunsAndItsClearButtonReloads)
+{
+    auto &search = *root.SearchController();
+    search.SetIntervals(std::chrono::milliseconds(10), std::chrono::seconds(10));
+    search.ActivateModule(root);
+    root.CommandsController()->ActivateModule(root);
+    struct Detach {
+        ~Detach() { Shared::ViewModel::Modules::SurfaceMenu::SurfaceMenuHelper::Instance().SetCommandController(nullptr); }
+    } detach;
+    Show(GenreList({QStringLiteral("jazz")}));
+    sent.clear();
+
+    QMetaObject::invokeMethod(Element("searchButton"), "clicked");
+    auto *box = qobject_cast<QQuickItem *>(Element("searchTextBox"));
+    ASSERT_TRUE(box && box->isVisible());
+    box->forceActiveFocus();
+    for (const char key : {'J', 'a', 'z'})
+        QTest::keyClick(window.get(), key);
+    EXPECT_EQ(search.SearchQuery(), QStringLiteral("Jaz"));
+    ASSERT_TRUE(WaitUntil([this] { return !sent.isEmpty(); }));
+    EXPECT_EQ(sent[0].commandType, QStringLiteral("search"));
+    EXPECT_EQ(sent[0].path, QStringLiteral("%4A%61%7A"));
+
+    search.SetSpySearchQuery(QStringLiteral("rock"));
+    EXPECT_EQ(box->property("text").toString(), QStringLiteral("rock")) << "the module's own query shows";
+    const auto *ring = qobject_cast<QQuickItem *>(Element("searchProgressRing"));
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+    search.set_InProgress(true);
+    EXPECT_TRUE(ring->isVisible());
+    QTest::qWait(100);
+    QDir().mkpath(QStringLiteral(WAVORET_SCREENS_DIR));
+    EXPECT_TRUE(window->grabWindow().save(QStringLiteral(WAVORET_SCREENS_DIR "/RadioPageSearch-desktop.png")));
+    search.set_InProgress(false);
+
+    sent.clear();
+    answers.enqueue(GenreList({QStringLiteral("jazz")}));
+    QMetaObject::invokeMethod(Element("clearSearchButton"), "clicked");
+    EXPECT_EQ(search.SearchQuery(), QString());
+    EXPECT_EQ(box->property("text").toString(), QString());
+    ASSERT_EQ(sent.size(), 1) << "the radio home, once";
+    EXPECT_EQ(sent[0].path, HOME);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "modules/navigation/NavigationHelper.h"
 #include "modules/size/SizeControllerModule.h"
 #include "modules/surfacemenu/SurfaceMenuHelper.h"
+#include "views/ViewCustomControls/TileContent.h"
 #include "views/ViewCustomControls/VariableGrid.h"
 #include "views/ViewCustomControls/VariableGridView.h"
 
@@ -117,6 +118,17 @@ public:
     QList<QObject *> executed;
 };
 
+// The command module as the markup reads it: only its context shower.
+class FakeCommands : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject *ContextShower READ ContextShower CONSTANT)
+
+public:
+    QObject *ContextShower() { return &contextShower; }
+
+    FakeCommand contextShower;
+};
+
 class VariableGridViewTest : public ControlFixture {
 protected:
     void SetUp() override
@@ -189,6 +201,23 @@ protected:
     std::shared_ptr<Base::BroadcastLabelItem> moreGenres = Label(QStringLiteral("More genres"), QStringLiteral("radiohome"));
     std::shared_ptr<GroupedCollectionSource> source = std::make_shared<GroupedCollectionSource>();
 };
+
+TEST(TileContentTint, LabelsTakeDarkTextOnlyOnLightTints)
+{
+    const struct {
+        QVariant tint;
+        bool light;
+    } cases[] = {
+        {QStringLiteral("#FFAEAEAE"), true}, // the service's list tiles
+        {QStringLiteral("#FF396E00"), false},
+        {QColor(Qt::white), true},
+        {QColor(0x1f, 0x3a, 0x5f), false},
+        {QVariant(), false}, // the accent colour, which takes white
+        {QStringLiteral("Brush_Missing"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Shared::Views::ViewCustomControls::TileContent::IsLightTint(c.tint), c.light) << c.tint.toString().toStdString();
+}
 
 TEST(VariableGridViewColumns, AsManyAsWholeCellsFitTheWidth)
 {
@@ -404,6 +433,22 @@ TEST_F(VariableGridViewTest, OnlyAMouseOverATileShowsItsSurfaceMenuWhoseButtonsR
     QTest::mouseMove(window.get(), Center(Tile(grid, *jazz)));
     EXPECT_TRUE(strip(*jazz)->isVisible());
     SurfaceMenuHelper::Instance().SetCommandController(nullptr);
+}
+
+TEST_F(VariableGridViewTest, ATapOnATilesContextAreaAsksTheCommandsForTheTilesMenu)
+{
+    const Family &phone = FAMILIES[1];
+    VariableGridView *grid = ShowGrid(phone, TileSize(phone), phone.window);
+    ASSERT_NE(grid, nullptr);
+    FakeCommands commands;
+    grid->SetCommands(&commands);
+    ListInputLog log(grid);
+    QQuickItem *area = Part(Tile(grid, *jazz), "contextMenuArea");
+    ASSERT_TRUE(area != nullptr && area->isVisible());
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, Center(area));
+    EXPECT_EQ(commands.contextShower.executed, QList<QObject *>{area});
+    EXPECT_EQ(area->property("dataContext").value<QObject *>(), jazz.get());
+    EXPECT_EQ(log.lines, QStringList{}) << "the tile itself is not tapped";
 }
 
 TEST_F(VariableGridViewTest, TilesAreReadableInEachFamily)

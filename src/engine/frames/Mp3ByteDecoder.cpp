@@ -102,25 +102,32 @@ void Mp3ByteDecoder::AddFilePiece(const QByteArray &pData, qint64 ulDataLength)
     parcedBuffer.clear();
     bufferSize = 0;
     idexFrameStart = 0;
+    headers.clear();
+    nextHeader = 0;
 }
 
 void Mp3ByteDecoder::PreparseStream()
 {
     std::array<int, 256> counts{};
+    int best = 0;
+    headers.clear();
+    nextHeader = 0;
+    // room for a header every 256 bytes, more than the frames of common rates need
+    headers.reserve(static_cast<std::size_t>(bufferSize / 256 + 16));
     const std::uint8_t *data = At(0);
     // Every position is probed, but only one that holds 0xFF can start a header: jump between them.
     for (qint64 i = NextSync(data, 0, bufferSize); i + 4 <= bufferSize; i = NextSync(data, i + 1, bufferSize)) {
         if (ValidHeader(data + i)) {
-            ++counts[FrameType(data + i)];
-        }
-    }
-    int best = 0;
-    for (int type = 1; type < 256; ++type) {
-        if (counts[type] > counts[best]) {
-            best = type;
+            const int type = FrameType(data + i);
+            headers.push_back({i, type});
+            // the most frequent type, the lowest of equally frequent ones
+            if (++counts[type] > counts[best] || (counts[type] == counts[best] && type < best)) {
+                best = type;
+            }
         }
     }
     mostFrequentFrameType = best;
+    framesArray.reserve(framesArray.size() + static_cast<std::size_t>(counts[best]));
 }
 
 bool Mp3ByteDecoder::FindNextFrameInBuffer()
@@ -133,34 +140,71 @@ bool Mp3ByteDecoder::FindNextFrameInBuffer()
         const qint64 tagSize = qint64(h[6]) * (1 << 21) + qint64(h[7]) * (1 << 14) + qint64(h[8]) * (1 << 7) + h[9];
         idexFrameStart = tagSize + 10;
     }
-    const std::uint8_t *data = At(0);
-    for (idexFrameStart = NextSync(data, idexFrameStart, bufferSize); idexFrameStart + 4 <= bufferSize;
-         idexFrameStart = NextSync(data, idexFrameStart + 1, bufferSize)) {
-        const std::uint8_t *candidate = data + idexFrameStart;
-        if (ValidHeader(candidate)) {
-            if (FrameType(candidate) == mostFrequentFrameType) {
-                return true;
-            }
-            ++countMismatchingValidFrames;
+    // The headers the pre-parse found, from idexFrameStart on: those a frame covers are passed over.
+    for (; nextHeader < headers.size(); ++nextHeader) {
+        const Header &header = headers[nextHeader];
+        if (header.at < idexFrameStart) {
+            continue;
+        }
+        if (header.type == mostFrequentFrameType) {
+            idexFrameStart = header.at;
+            ++nextHeader;
+            return true;
+        }
+        ++countMismatchingValidFrames;
+    }
+    idexFrameStart = bufferSize;
+    return false;
+}
+
+SMp3Frame Mp3ByteDecoder::DescribeHeader(const std::uint8_t *h) const
+{
+    SMp3Frame frame;
+    frame.m_iMpegVersion = Version(h);
+    frame.m_iMp3Layer = Layer(h);
+    const bool mpeg1 = frame.m_iMpegVersion == static_cast<int>(EMpegAudioVersionID::VERSION_1);
+    frame.m_iBitrateKbps = (frame.m_iMpegVersion != 1 && frame.m_iMp3Layer != 0)
+        ? BITRATES[mpeg1 ? 0 : 1][frame.m_iMp3Layer][BitrateIndex(h)]
+        : -1;
+    frame.m_iSampleRate = SAMPLERATES[frame.m_iMpegVersion][SampleRateIndex(h)];
+    if (frame.m_iBitrateKbps > 0 && frame.m_iSampleRate >= 1) {
+        const int kbps = frame.m_iBitrateKbps;
+        const int hz = frame.m_iSampleRate;
+        switch (frame.m_iMp3Layer) {
+        case LAYER_I:
+            frame.m_uiCntSamples = 384;
+            frame.m_uiCntBytes = (12000 * kbps / hz) * 4;
+            break;
+        case LAYER_II:
+            frame.m_uiCntSamples = 1152;
+            frame.m_uiCntBytes = 144000 * kbps / hz;
+            break;
+        case LAYER_III:
+            frame.m_uiCntSamples = mpeg1 ? 1152 : 576;
+            frame.m_uiCntBytes = (mpeg1 ? 144000 : 72000) * kbps / hz;
+            break;
+        default:
+            break;
         }
     }
-    return false;
+    return frame;
 }
 
 void Mp3ByteDecoder::ParseNextFrame()
 {
     const std::uint8_t *h = At(idexFrameStart);
-    SMp3Frame frame;
-    frame.m_iMpegVersion = Version(h);
-    frame.m_iMp3Layer = Layer(h);
+    // The frames of a stream share their header but for the padding bit and the channel mode: the
+    // rest (and its division) is worked out once per header.
+    const int key = (h[1] << 8) | (h[2] & 0xFD);
+    if (key != describedKey) {
+        described = DescribeHeader(h);
+        describedKey = key;
+    }
+    SMp3Frame frame = described;
     frame.m_iChannelMode = ChannelMode(h);
     if (frame.m_iChannelMode != MONO) {
         hasStereoFrames = true;
     }
-    const bool mpeg1 = frame.m_iMpegVersion == static_cast<int>(EMpegAudioVersionID::VERSION_1);
-    frame.m_iBitrateKbps = (frame.m_iMpegVersion != 1 && frame.m_iMp3Layer != 0)
-        ? BITRATES[mpeg1 ? 0 : 1][frame.m_iMp3Layer][BitrateIndex(h)]
-        : -1;
     if (frame.m_iBitrateKbps > 0) {
         if (minBitrate == 0 || minBitrate > frame.m_iBitrateKbps) {
             minBitrate = frame.m_iBitrateKbps;
@@ -169,27 +213,9 @@ void Mp3ByteDecoder::ParseNextFrame()
             maxBitrate = frame.m_iBitrateKbps;
         }
     }
-    frame.m_iSampleRate = SAMPLERATES[frame.m_iMpegVersion][SampleRateIndex(h)];
-    if (frame.m_iBitrateKbps > 0 && frame.m_iSampleRate >= 1) {
-        const int kbps = frame.m_iBitrateKbps;
-        const int hz = frame.m_iSampleRate;
-        const int padding = Padding(h);
-        switch (frame.m_iMp3Layer) {
-        case LAYER_I:
-            frame.m_uiCntSamples = 384;
-            frame.m_uiCntBytes = (12000 * kbps / hz + padding) * 4;
-            break;
-        case LAYER_II:
-            frame.m_uiCntSamples = 1152;
-            frame.m_uiCntBytes = 144000 * kbps / hz + padding;
-            break;
-        case LAYER_III:
-            frame.m_uiCntSamples = mpeg1 ? 1152 : 576;
-            frame.m_uiCntBytes = (mpeg1 ? 144000 : 72000) * kbps / hz + padding;
-            break;
-        default:
-            break;
-        }
+    // A size is worked out for every layer but the reserved one; the padding slot of Layer I is 4 bytes.
+    if (frame.m_uiCntBytes != 0) {
+        frame.m_uiCntBytes += Padding(h) * (frame.m_iMp3Layer == LAYER_I ? 4 : 1);
     }
     framesArray.push_back(frame);
     idexFrameStart += frame.m_uiCntBytes == 0 ? 4 : frame.m_uiCntBytes;

@@ -35,7 +35,15 @@ public:
     std::int32_t MismatchingValidFrames() const { return countMismatchingValidFrames; }
 
 private:
+    // A valid header found by the pre-parse.
+    struct Header {
+        qint64 at;
+        int type;
+    };
+
     const std::uint8_t *At(qint64 index) const;
+    // The frame a header gives, without its channel mode and padding.
+    SMp3Frame DescribeHeader(const std::uint8_t *h) const;
 
     // [0 MPEG-1, 1 MPEG-2 and 2.5][layer field][bitrate index], kbit/s
     std::array<std::array<std::array<std::int32_t, 16>, 4>, 2> BITRATES;
@@ -50,6 +58,11 @@ private:
     QByteArray parcedBuffer;
     qint64 bufferSize = 0;
     qint64 idexFrameStart = 0;
+    // Every valid header of the buffer in order, so that the frame walk need not scan it again.
+    std::vector<Header> headers;
+    std::size_t nextHeader = 0;
+    int describedKey = -1;
+    SMp3Frame described;
     std::int32_t mostFrequentFrameType = 0;
     std::int32_t countMismatchingValidFrames = 0;
 };

@@ -2,10 +2,7 @@
 
 #include "engine/EngineLog.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
-#include <QtEndian>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -48,6 +45,12 @@ bool LooksLikeAdts(const QByteArray &data)
     const qsizetype size = data.size();
     constexpr int HEADER = 7;
     for (qsizetype start = 0; start + HEADER <= size; ++start) {
+        // A chain starts at a 0xFF byte only: jump to the next one.
+        const void *sync = std::memchr(bytes + start, 0xFF, size_t(size - HEADER + 1 - start));
+        if (sync == nullptr) {
+            return false;
+        }
+        start = static_cast<const std::uint8_t *>(sync) - bytes;
         qsizetype at = start;
         int chained = 0;
         int rateIndex = -1;
@@ -130,35 +133,6 @@ private:
     int rate = 0;
 };
 
-QByteArray WavHeader(quint32 dataLength)
-{
-    QByteArray header;
-    header.reserve(FileConverter::WAV_HEADER_LENGTH);
-    const auto u32 = [&header](quint32 value) {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        header.append(bytes, 4);
-    };
-    const auto u16 = [&header](quint16 value) {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        header.append(bytes, 2);
-    };
-    header.append("RIFF");
-    u32(36 + dataLength);
-    header.append("WAVEfmt ");
-    u32(16);
-    u16(1); // PCM
-    u16(1); // mono
-    u32(FileConverter::SAMPLE_RATE);
-    u32(FileConverter::SAMPLE_RATE * 2);
-    u16(2);
-    u16(16);
-    header.append("data");
-    u32(dataLength);
-    return header;
-}
-
 } // namespace
 
 std::optional<QByteArray> FileConverter::DecodeToPcm(const QByteArray &encoded)
@@ -227,8 +201,7 @@ std::optional<QByteArray> FileConverter::DecodeToPcm(const QByteArray &encoded)
     return pcm;
 }
 
-std::optional<QString> FileConverter::Converter(const QString &inputFile, const QString &formatName,
-                                                const QString &fileName, const QString &folder) const
+std::optional<QByteArray> FileConverter::Converter(const QString &inputFile, const QString &formatName) const
 {
     QFile input(inputFile);
     if (!input.exists()) {
@@ -250,19 +223,7 @@ std::optional<QString> FileConverter::Converter(const QString &inputFile, const 
         return std::nullopt;
     }
     input.close();
-
-    const std::optional<QByteArray> pcm = DecodeToPcm(encoded);
-    if (!pcm) {
-        return std::nullopt;
-    }
-    const QString path = QDir(folder).filePath(fileName);
-    QSaveFile output(path);
-    if (!output.open(QIODevice::WriteOnly) || output.write(WavHeader(static_cast<quint32>(pcm->size()))) != WAV_HEADER_LENGTH
-        || output.write(*pcm) != pcm->size() || !output.commit()) {
-        EngineLog::Add(QStringLiteral("FileConverter: Converter() : Error"), output.errorString());
-        return std::nullopt;
-    }
-    return path;
+    return DecodeToPcm(encoded);
 }
 
 } // namespace Wavoret::Controller::Stream::SilenceDetection

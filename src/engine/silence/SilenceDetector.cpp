@@ -3,8 +3,6 @@
 #include "common/PoolWork.h"
 #include "engine/EngineLog.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -16,13 +14,13 @@ using Wavoret::Engine::EngineLog;
 
 QCoro::Task<std::optional<SilencePoint>> SilenceDetector::GetSilenceCharacteristic(QString inputFile,
                                                                                    QString formatName,
-                                                                                   QString tempFileName,
-                                                                                   QString folder)
+                                                                                   QString /*tempFileName*/,
+                                                                                   QString /*folder*/)
 {
     // Named, not a temporary inside co_await: g++ 12 destroys such a closure twice.
-    auto measure = [this, inputFile, formatName, tempFileName, folder] {
+    auto measure = [this, inputFile, formatName] {
         try {
-            return Measure(inputFile, formatName, tempFileName, folder);
+            return Measure(inputFile, formatName);
         } catch (const std::exception &e) {
             EngineLog::Add(QStringLiteral("SilenceDetector: GetSilenceCharacteristic() : EXCEPTION "),
                            QString::fromUtf8(e.what()));
@@ -32,31 +30,14 @@ QCoro::Task<std::optional<SilencePoint>> SilenceDetector::GetSilenceCharacterist
     co_return co_await Common::PoolWork::Run(std::move(measure));
 }
 
-std::optional<SilencePoint> SilenceDetector::Measure(const QString &inputFile, const QString &formatName,
-                                                     const QString &tempFileName, const QString &folder) const
+std::optional<SilencePoint> SilenceDetector::Measure(const QString &inputFile, const QString &formatName) const
 {
-    const std::optional<QString> converted = converter.Converter(inputFile, formatName, tempFileName, folder);
-    if (!converted) {
+    const std::optional<QByteArray> data = converter.Converter(inputFile, formatName);
+    // too little to measure: what a converted file of MIN_CONVERTED_LENGTH bytes or fewer holds
+    if (!data || headerLength + data->size() <= MIN_CONVERTED_LENGTH) {
         return std::nullopt;
     }
-    // Removed on every path: each recorder run names it anew, and the start-up clean-up does not
-    // look for it, so a left-over would stay in the user's folder for good.
-    struct Removal {
-        QString path;
-        ~Removal() { QFile::remove(path); }
-    } removal{*converted};
-
-    QFile file(*converted);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= MIN_CONVERTED_LENGTH) {
-        return std::nullopt;
-    }
-    const QByteArray header = file.read(headerLength);
-    const QByteArray data = file.read(file.size() - headerLength);
-    if (header.size() != headerLength || data.size() != file.size() - headerLength) {
-        return std::nullopt;
-    }
-    file.close();
-    return SilenceTracker(data);
+    return SilenceTracker(*data);
 }
 
 SilencePoint SilenceDetector::SilenceTracker(const QByteArray &data) const

@@ -38,12 +38,12 @@ public:
     // A converted file of this length or less holds too little to measure.
     static constexpr qint64 MIN_CONVERTED_LENGTH = 1024;
 
-    // Converts inputFile (the slice) into folder/tempFileName, measures it and deletes the
-    // converted file. Nothing on any failure. The work runs on the pool.
+    // Decodes inputFile (the slice) and measures it; nothing on any failure. The work runs on the
+    // pool. tempFileName and folder would name a converted file: the samples stay in memory.
     QCoro::Task<std::optional<SilencePoint>> GetSilenceCharacteristic(QString inputFile, QString formatName,
                                                                       QString tempFileName, QString folder);
 
-    // data: the converted file after its header.
+    // data: the converted samples, as a converted file holds them after its header.
     SilencePoint SilenceTracker(const QByteArray &data) const;
     std::vector<SilenceProbe> CreateSilenceProbes(const QByteArray &data) const;
     SilenceStorage FindSilencePoint(std::int32_t rms, std::int32_t silenceThreshold,
@@ -55,8 +55,7 @@ public:
     static std::int16_t SafeAbs(std::int16_t value);
 
 private:
-    std::optional<SilencePoint> Measure(const QString &inputFile, const QString &formatName,
-                                        const QString &tempFileName, const QString &folder) const;
+    std::optional<SilencePoint> Measure(const QString &inputFile, const QString &formatName) const;
 
     FileConverter converter;
 };

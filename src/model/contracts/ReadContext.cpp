@@ -3,6 +3,7 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -26,7 +27,9 @@ Scalar NumberScalar(std::string_view token)
 {
     const char *const begin = token.data();
     const char *const end = begin + token.size();
-    if (token.find_first_of(".eE") == std::string_view::npos) {
+    // a plain scan: find_first_of would search the three characters for every digit
+    const bool integral = std::none_of(begin, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; });
+    if (integral) {
         Scalar scalar{Scalar::Kind::Integer};
         scalar.text = token;
         if (std::from_chars(begin, end, scalar.integer).ec == std::errc())
@@ -49,6 +52,27 @@ Scalar NumberScalar(std::string_view token)
             scalar.number = -scalar.number;
     }
     return scalar;
+}
+
+// Member names are short: comparing them eight bytes at a time costs less than a call to memcmp.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
 }
 
 // The thread's buffer for in-place parsing, or a buffer of its own for a read that starts while the
@@ -224,6 +248,25 @@ std::string_view ReadContext::KindName(const Scalar &value)
     }
 }
 
+QString ReadContext::SharedText(std::string_view text)
+{
+    const Frame &frame = frames[size_t(top)];
+    const void *place = frame.kind == FrameKind::Record
+        ? static_cast<const void *>(&frame.record->members[frame.pending])
+        : static_cast<const void *>(frame.element);
+    RecentText &recent = recentTexts[(std::uintptr_t(place) / sizeof(MemberOps)) % recentTexts.size()];
+    if (recent.place == place && recent.text == text) {
+        // kept from the first repeat on: a text seen once (an id, a name) is not worth keeping
+        if (!recent.value)
+            recent.value = Text(text);
+        return *recent.value;
+    }
+    recent.place = place;
+    recent.text = text;
+    recent.value.reset();
+    return Text(text);
+}
+
 bool ReadContext::OnScalar(const Scalar &value)
 {
     Frame &frame = frames[size_t(top)];
@@ -267,7 +310,7 @@ bool ReadContext::OnKey(std::string_view name)
     for (int tried = 0; tried < ops.count; ++tried) {
         index = index + 1 < ops.count ? index + 1 : 0;
         const std::string_view candidate = ops.members[index].name;
-        if (candidate.size() != name.size() || std::memcmp(candidate.data(), name.data(), name.size()) != 0)
+        if (!SameName(candidate, name))
             continue;
         std::uint64_t &word = frame.seen[index / 64];
         const std::uint64_t bit = std::uint64_t(1) << (index % 64);

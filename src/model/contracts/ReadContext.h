@@ -6,10 +6,12 @@
 #include "model/contracts/ReadError.h"
 
 #include <QByteArrayView>
+#include <QString>
 #include <QVariantList>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace Wavoret::Contracts {
@@ -71,6 +73,9 @@ public:
     bool NullFor(std::string_view valueType);
     bool WrongJsonType(std::string_view expected, std::string_view found);
     static std::string_view KindName(const Scalar &value);
+    // The text for the place being filled; a place that repeats its last text (a type tag, a colour)
+    // shares that string instead of converting and allocating it again.
+    QString SharedText(std::string_view text);
 
     // for the tokenizer
     bool OnScalar(const Scalar &value);
@@ -98,6 +103,12 @@ private:
         void (*deliver)(void *owner, QVariantList &&values) = nullptr;
     };
 
+    struct RecentText {
+        const void *place = nullptr;
+        std::string_view text; // in the buffer being parsed: compared only while it is
+        std::optional<QString> value;
+    };
+
     Frame &Push(FrameKind kind, void *target);
     bool BeginValue(bool object);
     bool CheckTypeHint(const Scalar &value);
@@ -111,6 +122,7 @@ private:
     int open = 0;
     int top = -1;
     std::array<Frame, kMaxDepth + 1> frames;
+    std::array<RecentText, 64> recentTexts;
 };
 
 } // namespace Wavoret::Contracts

@@ -48,7 +48,7 @@ bool FromScalar(const Scalar &value, T &out, ReadContext &context)
         // a number is taken as the text it was written as.
         if (value.kind == Kind::String || value.kind == Kind::Integer || value.kind == Kind::BigUnsigned
             || value.kind == Kind::Double) {
-            out = QString::fromUtf8(value.text.data(), qsizetype(value.text.size()));
+            out = context.SharedText(value.text);
             return true;
         }
         if (value.kind == Kind::Null) {

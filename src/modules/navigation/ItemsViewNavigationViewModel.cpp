@@ -1,6 +1,7 @@
 #include "ItemsViewNavigationViewModel.h"
 
 #include "viewmodels/WavoretViewModel.h"
+#include "viewmodels/navigation/DashboardNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 
 #include "common/ActionLocker.h"
@@ -205,7 +206,13 @@ void ItemsViewNavigationViewModel::SetZeroState()
 QCoro::Task<std::optional<NavigationTriple>> ItemsViewNavigationViewModel::NavigationStep(Item item, FrameName sourceFrame,
                                                                                          bool isTap, bool isSelection)
 {
-    // The dashboard, podcast and episode rows join as those view models are built.
+    // The podcast and episode rows join as those view models are built.
+    if (sourceFrame == FrameName::DASHBOARD) {
+        const auto dashboard = wavoretViewModel.NavigationController()->DashboardNavigation();
+        if (!dashboard)
+            co_return std::nullopt;
+        co_return co_await dashboard->DashboardItemNavigation(std::move(item));
+    }
     const auto radio = wavoretViewModel.NavigationController()->RadioNavigation();
     if (!radio)
         co_return std::nullopt;

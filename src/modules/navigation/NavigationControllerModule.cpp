@@ -3,10 +3,13 @@
 #include "ItemsViewNavigationViewModel.h"
 
 #include "viewmodels/WavoretViewModel.h"
+#include "viewmodels/contextmenu/ItemsContextShower.h"
+#include "viewmodels/navigation/DashboardNavigationViewModel.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 #include "viewmodels/recordingtab/RecordNavigationViewModel.h"
 #include "viewmodels/status/StatusUpdaterViewModel.h"
+#include "viewmodels/tiles/TilesViewModel.h"
 
 namespace Wavoret::Shared::ViewModel::Modules::Navigation {
 
@@ -43,7 +46,8 @@ void NavigationControllerModule::ActivateModule(WavoretViewModel &wavoretViewMod
     // Each takes the root view model as it is created here, in this order, once its class exists
     // (the more-info view model its session, request and navigation modules and a new MoreInfoModel,
     // the tiles view model nothing); the notifications make the bound pages switch to the new ones.
-    Replace(dashboardNavigationViewModel, nullptr, "DashboardNavigation");
+    Replace(dashboardNavigationViewModel, std::make_shared<DashboardNavigationViewModel>(wavoretViewModel, bound),
+            "DashboardNavigation");
     Replace(radioNavigationViewModel, std::make_shared<RadioNavigationViewModel>(wavoretViewModel, bound),
             "RadioNavigation");
     Replace(podcastNavigationViewModel, nullptr, "PodcastNavigation");
@@ -53,10 +57,16 @@ void NavigationControllerModule::ActivateModule(WavoretViewModel &wavoretViewMod
     Replace(pageNavigationViewModel, std::make_shared<PageNavigationViewModel>(wavoretViewModel, bound),
             "PageNavigation");
     Replace(statusUpdaterViewModel, std::make_shared<StatusUpdaterViewModel>(wavoretViewModel), "StatusUpdater");
-    Replace(itemsViewNavigationViewModel, std::make_shared<ItemsViewNavigationViewModel>(wavoretViewModel, bound),
-            "ItemsViewNavigation");
+    auto itemsView = std::make_shared<ItemsViewNavigationViewModel>(wavoretViewModel, bound);
+    // Its context menus show in the one shared menu of the main page.
+    connect(itemsView.get(), &ItemsViewNavigationViewModel::OnContextMenuRequested, itemsView.get(),
+            [&wavoretViewModel](std::shared_ptr<Types::Base::BroadcastBaseItem> item, QPointF position,
+                                Common::FrameName sourceFrame) {
+                ContextMenu::ItemsContextShower::ItemsRightClick(item, position, wavoretViewModel, sourceFrame);
+            });
+    Replace(itemsViewNavigationViewModel, std::move(itemsView), "ItemsViewNavigation");
     Replace(moreInfoViewModel, nullptr, "MoreInfoNavigation");
-    Replace(tilesViewModel, nullptr, nullptr);
+    Replace(tilesViewModel, std::make_shared<ViewModel::TilesViewModel>(), nullptr);
     Replace(favlistsViewModel, nullptr, nullptr);
 }
 

@@ -25,13 +25,6 @@ using Types::Base::BroadcastListView;
 
 namespace {
 
-bool IsTile(const BroadcastBaseItem &item)
-{
-    return qobject_cast<const Types::Radio::BroadcastRadioListItem *>(&item) != nullptr ||
-           qobject_cast<const Types::Podcast::Podcast::BroadcastPodcastPodcastListItem *>(&item) != nullptr ||
-           qobject_cast<const Types::Podcast::Episode::BroadcastPodcastEpisodeListItem *>(&item) != nullptr;
-}
-
 std::shared_ptr<BroadcastHomeGroupStructure> NewGroup(const QString &title,
                                                       std::shared_ptr<BroadcastBaseItem> headerItem,
                                                       Wavoret::Model::RecordList<BroadcastBaseItem> items)
@@ -56,6 +49,13 @@ QString DefaultBreadcrumbText(const QMetaObject *listViewType)
 }
 
 } // namespace
+
+bool NavigationHelper::IsTile(const BroadcastBaseItem &item)
+{
+    return qobject_cast<const Types::Radio::BroadcastRadioListItem *>(&item) != nullptr ||
+           qobject_cast<const Types::Podcast::Podcast::BroadcastPodcastPodcastListItem *>(&item) != nullptr ||
+           qobject_cast<const Types::Podcast::Episode::BroadcastPodcastEpisodeListItem *>(&item) != nullptr;
+}
 
 void NavigationHelper::ConstructPageDueLayout(const std::shared_ptr<BroadcastListView> &broadcastListView,
                                               Model::PageStateModel::BasePageStateModel &pageStateModel)

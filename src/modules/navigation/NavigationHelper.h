@@ -29,6 +29,8 @@ public:
     static void ConstructPageDueLayout(const std::shared_ptr<Types::Base::BroadcastListView> &broadcastListView,
                                        Model::PageStateModel::BasePageStateModel &pageStateModel);
 
+    // Stations, podcasts and episodes (and kinds derived from them) are tiles; every other entry heads a group.
+    static bool IsTile(const Types::Base::BroadcastBaseItem &item);
     // Every header is a group of its own with no tiles; the tiles between headers form untitled groups.
     static Groups ConstructGroupLayout(const Types::Base::BroadcastListView &broadcastListView);
     // Gives every group a typed header item; answers the same list.

@@ -36,6 +36,8 @@ public:
     // The media player's own mute flag, apart from the volume.
     virtual bool IsPlayerMuted() const = 0;
     virtual void SetPlayerMuted(bool muted) = 0;
+    // Steps the repeat state on; a player without local files has nothing to repeat.
+    virtual void SwitchRepeatOption() {}
     // Of what plays, in milliseconds; 0 while it is not known.
     virtual qint64 Duration() const { return 0; }
 

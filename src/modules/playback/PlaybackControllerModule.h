@@ -10,6 +10,7 @@
 // local files only stop a playing station before them. Every handler ends quietly when a unit, view or
 // answer it needs is missing. Used on the user interface thread; holds no lock of its own.
 
+#include "IPlaybackControl.h"
 #include "IPlayerComponent.h"
 #include "VideoElementsBox.h"
 
@@ -48,7 +49,7 @@ class NavigationControllerModule;
 
 namespace Wavoret::Shared::ViewModel::Modules::Playback {
 
-class PlaybackControllerModule : public QObject {
+class PlaybackControllerModule : public QObject, public IPlaybackControl {
     Q_OBJECT
     Q_PROPERTY(Wavoret::Shared::ViewModel::Playback::PlaybackStates *States READ States NOTIFY StatesChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Playback::IPlayerComponent *Player READ Player NOTIFY PlayerChanged)
@@ -70,7 +71,7 @@ public:
                         Controller::ControllersOperationModule *controllersController,
                         FrameNavigatorViewModel *frameNavigator, Navigation::NavigationControllerModule *navigationController);
 
-    IPlayerComponent *Player() const { return playerComponent.get(); }
+    IPlayerComponent *Player() const override { return playerComponent.get(); }
     PlaybackStates *States() const { return playbackStates.get(); }
     RadioPlayback *Radio() const { return radioPlayback.get(); }
     // The picture behind the pages; the units' covers reach it unless the navigation given takes them.
@@ -87,16 +88,16 @@ public:
     bool IsViewContainsPlayingUnit(const ViewUnit &unit1, const ViewUnit &unit2) const;
 
     QCoro::Task<> HeaderPlayPauseButtonClick();
-    QCoro::Task<> FooterPlayPauseStopButtonClick();
-    QCoro::Task<> ContextPlayPauseButtonClick(std::shared_ptr<Types::Base::BroadcastBaseItem> broadcastItem);
+    QCoro::Task<> FooterPlayPauseStopButtonClick() override;
+    QCoro::Task<> ContextPlayPauseButtonClick(std::shared_ptr<Types::Base::BroadcastBaseItem> broadcastItem) override;
     // button: the command a system media button stands for.
     QCoro::Task<> SmtcCommandButtonClick(Common::PlaybackCommand button);
     QCoro::Task<> NavigateNextPreviouse(Common::RequestType navigationDirection, QString resource, bool callFromFooter,
-                                        bool currentPageIsPlayPage, bool immediatelyStartToPlay);
+                                        bool currentPageIsPlayPage, bool immediatelyStartToPlay) override;
     // For an activation that names an item: stops what plays unless it is that item.
     QCoro::Task<> StopAllPlaybacks(QString itemUid, QString broadcastType);
     void SynchroniseRemainingTime(int positionInSeconds);
-    void MuteUnmutePlayback();
+    void MuteUnmutePlayback() override;
     // Opens the page of the footer's item.
     QCoro::Task<> SpawnFromFooter(WavoretViewModel *wavoretViewModel, IFrame *frame);
 

@@ -75,7 +75,7 @@ public:
     QCoro::Task<bool> PlayLocalItem(LocalFile singleFileEntity);
     QCoro::Task<> LazyStop(std::shared_ptr<ItemController> itemController);
 
-    void SwitchRepeatOption();
+    void SwitchRepeatOption() override;
     void TurnOnOffFullWindow(bool) {}
 
     Common::MediaType CurrentMediaType() const { return currentMediaType; }

@@ -21,8 +21,11 @@ public:
     {
     }
 
-    QCoro::Task<> StartRecordRadio(Station singleStationView);
-    QCoro::Task<> StopRecordRadio(Station singleStationView);
+    ~RadioRecorder() override = default;
+
+    // Virtual for the tests' fakes.
+    virtual QCoro::Task<> StartRecordRadio(Station singleStationView);
+    virtual QCoro::Task<> StopRecordRadio(Station singleStationView);
 
 private:
     // Shared with the requests under way, which may outlive a new activation.

@@ -5,7 +5,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Recorder {
 void RecorderControllerModule::ActivateModule(Controller::ControllersOperationModule &controllersController)
 {
     recorderComponent = std::make_shared<RecorderComponent>(controllersController, decision);
-    radioRecorder = std::make_unique<Recorder::RadioRecorder>(recorderComponent);
+    radioRecorder = createRadioRecorder ? createRadioRecorder(recorderComponent)
+                                        : std::make_unique<Recorder::RadioRecorder>(recorderComponent);
     Q_EMIT RadioRecorderChanged();
 }
 

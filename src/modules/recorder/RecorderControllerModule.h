@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace Wavoret::Shared::ViewModel::Modules::Recorder {
@@ -17,11 +18,17 @@ class RecorderControllerModule : public QObject {
                    RadioRecorderChanged)
 
 public:
+    // Makes the radio recorder of an activation over its recorder component (tests' fakes).
+    using RadioRecorderFactory =
+        std::function<std::unique_ptr<Recorder::RadioRecorder>(std::shared_ptr<RecorderComponent>)>;
+
     // The reports go out through the registry, with its session and request modules.
     void ActivateModule(Controller::ControllersOperationModule &controllersController);
 
     // Taken by the next activation.
     void SetStoredFilesDecision(std::shared_ptr<IStoredFilesDecision> value) { decision = std::move(value); }
+    // Taken by the next activation; none makes a RadioRecorder.
+    void SetRadioRecorderFactory(RadioRecorderFactory value) { createRadioRecorder = std::move(value); }
 
     // Null before the first activation.
     Recorder::RadioRecorder *RadioRecorder() const { return radioRecorder.get(); }
@@ -31,6 +38,7 @@ Q_SIGNALS:
 
 private:
     std::shared_ptr<IStoredFilesDecision> decision;
+    RadioRecorderFactory createRadioRecorder;
     std::shared_ptr<RecorderComponent> recorderComponent;
     std::unique_ptr<Recorder::RadioRecorder> radioRecorder;
 };

@@ -23,6 +23,12 @@ QCoro::Task<QString> RecordViewerHelper::GetRecordingFolders(QString recordingTy
     co_return co_await folders.GetFolderForRecording(QStringLiteral("radio"), std::move(recordingType));
 }
 
+QCoro::Task<QString> RecordViewerHelper::GetDownloadingFolders(QString recordingType)
+{
+    const Common::FolderWorker folders;
+    co_return co_await folders.GetFolderForPodcastDownloading(QStringLiteral("podcast"), std::move(recordingType));
+}
+
 QCoro::Task<QStringList> RecordViewerHelper::ListFiles(QString folder, QStringList extensions)
 {
     auto list = [folder, extensions] {

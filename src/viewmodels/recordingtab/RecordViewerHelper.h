@@ -41,6 +41,8 @@ public:
 
     // "individual" (cut songs) or "continual" (continuous recordings); empty text for no folder.
     static QCoro::Task<QString> GetRecordingFolders(QString recordingType);
+    // The downloaded episodes' folder ("individual"); empty text for no folder.
+    static QCoro::Task<QString> GetDownloadingFolders(QString recordingType);
 
     // The folder's own files (not its subfolders') whose extension is exactly one of these (".mp3"),
     // as the system lists them.

@@ -12,6 +12,10 @@
 #include "views/converters/general/GenreListConverter.h"
 #include "views/selectors/TemplateItemKind.h"
 
+#include <QColor>
+
+#include <cmath>
+
 namespace Wavoret::Shared::Views::ViewCustomControls {
 
 using namespace Types;
@@ -73,7 +77,24 @@ TileContent Label(const Base::BroadcastLabelItem &label)
     return {.title = label.text(), .detail = {}, .picture = {}, .tint = colours.convert(label.color())};
 }
 
+// The share of white a colour gives off, as screens show it.
+double RelativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
 } // namespace
+
+bool TileContent::IsLightTint(const QVariant &tint)
+{
+    // Above this, black text has the stronger contrast.
+    constexpr double BLACK_TEXT_FROM = 0.179;
+    const QColor colour = tint.value<QColor>();
+    return colour.isValid() && RelativeLuminance(colour) > BLACK_TEXT_FROM;
+}
 
 TileContent TileContent::Of(const QObject *entry)
 {

@@ -19,6 +19,8 @@ struct TileContent {
     QVariant tint;
 
     static TileContent Of(const QObject *entry);
+    // A tint so light that dark text reads better on it than white.
+    static bool IsLightTint(const QVariant &tint);
 };
 
 } // namespace Wavoret::Shared::Views::ViewCustomControls

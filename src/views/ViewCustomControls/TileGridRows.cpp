@@ -2,6 +2,7 @@
 
 #include "TileContent.h"
 
+#include "common/Localization.h"
 #include "model/ForQml.h"
 #include "model/base/BroadcastHomeGroupStructure.h"
 #include "views/converters/general/FromHeaderGroupTypeToBorderForm.h"
@@ -20,6 +21,17 @@ namespace {
 QString TemplateOf(const QString &key)
 {
     return key.mid(key.lastIndexOf(QLatin1Char('_')) + 1);
+}
+
+// A group's title as the header shows it: a title that is a resource key in its language, else the
+// title or the text of the group's header entry.
+QString HeaderTitle(const BroadcastHomeGroupStructure &group)
+{
+    if (!group.Title().isEmpty()) {
+        const QString localized = Common::Localization::GetString(group.Title());
+        return localized.isEmpty() ? group.Title() : localized;
+    }
+    return group.HeaderItem() ? group.HeaderItem()->text() : QString();
 }
 
 QMarginsF HeaderLines(QObject *group)
@@ -50,16 +62,18 @@ QVariant TileGridRows::data(const QModelIndex &index, int role) const
         return {};
     const Row &row = rows[static_cast<std::size_t>(index.row())];
     const bool isHeader = !row.headerStyle.isEmpty();
+    const auto &group = *static_cast<const BroadcastHomeGroupStructure *>(row.group.get());
     switch (role) {
     case KindRole:
         if (!isHeader)
             return QStringLiteral("tiles");
-        // The empty styles keep only a space above the group.
-        return row.headerStyle.endsWith(QLatin1String("_Empty")) ? QStringLiteral("space") : QStringLiteral("header");
+        // The empty styles keep only a space above the group, unless the group has a title to show.
+        return row.headerStyle.endsWith(QLatin1String("_Empty")) && HeaderTitle(group).isEmpty() ? QStringLiteral("space")
+                                                                                                 : QStringLiteral("header");
     case GroupRole:
         return QVariant::fromValue(Wavoret::Model::ForQml(row.group));
     case TitleRole:
-        return static_cast<const BroadcastHomeGroupStructure *>(row.group.get())->Title();
+        return HeaderTitle(group);
     case HeaderStyleRole:
         return row.headerStyle;
     case TopLineRole:
@@ -159,6 +173,7 @@ QVariantList TileGridRows::TilesOf(const Row &row) const
             {QStringLiteral("detail"), content.detail},
             {QStringLiteral("picture"), content.picture},
             {QStringLiteral("tint"), content.tint},
+            {QStringLiteral("lightTint"), TileContent::IsLightTint(content.tint)},
         });
     }
     return tiles;

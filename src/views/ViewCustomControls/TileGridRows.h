@@ -20,11 +20,11 @@ class TileGridRows : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // kind: "header", "space" (a header of an empty style) or "tiles"; group: the group record; title:
-    // the group's title; headerStyle: the header's style key; topLine, bottomLine: the header's
-    // lines; tiles: the band's tiles (entry, templateKey, template (the key's last part,
-    // "RadioItem"), column, row, columnSpan, rowSpan, the four margins and the TileContent members);
-    // rows: the band's height in cells.
+    // kind: "header", "space" (a header of an empty style without a title) or "tiles"; group: the group
+    // record; title: the group's title (localised when it is a resource key) or its header's text;
+    // headerStyle: the header's style key; topLine, bottomLine: the header's lines; tiles: the band's
+    // tiles (entry, templateKey, template (the key's last part, "RadioItem"), column, row, columnSpan,
+    // rowSpan, the four margins, the TileContent members and lightTint); rows: the band's height in cells.
     enum Role {
         KindRole = Qt::UserRole + 1,
         GroupRole,

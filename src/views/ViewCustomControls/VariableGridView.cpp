@@ -118,6 +118,14 @@ void VariableGridView::SetItemClickEnabled(bool value)
     Q_EMIT itemClickEnabledChanged();
 }
 
+void VariableGridView::SetCommands(QObject *value)
+{
+    if (commands == value)
+        return;
+    commands = value;
+    Q_EMIT commandsChanged();
+}
+
 void VariableGridView::MyGridViewSizeChanged(qreal newWidth)
 {
     SetMaxRowsOrColumns(ColumnsFor(newWidth, itemWidth));

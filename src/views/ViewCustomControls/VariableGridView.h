@@ -30,6 +30,8 @@ class VariableGridView : public QQuickItem {
     Q_PROPERTY(bool itemClickEnabled READ ItemClickEnabled WRITE SetItemClickEnabled NOTIFY itemClickEnabledChanged)
     Q_PROPERTY(QObject *selectedItem READ SelectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(Wavoret::Shared::Views::ViewCustomControls::TileGridRows *rows READ Rows CONSTANT)
+    // The command module: the tiles' context buttons run its ContextShower.
+    Q_PROPERTY(QObject *commands READ Commands WRITE SetCommands NOTIFY commandsChanged)
 
 public:
     static constexpr int MAX_ROWS_OR_COLUMNS = 3;
@@ -56,6 +58,8 @@ public:
     void SetItemClickEnabled(bool value);
     QObject *SelectedItem() const { return selectedItem; }
     TileGridRows *Rows() { return &rows; }
+    QObject *Commands() const { return commands; }
+    void SetCommands(QObject *value);
 
     // Sets the columns for the grid's new width.
     void MyGridViewSizeChanged(qreal newWidth);
@@ -81,6 +85,7 @@ Q_SIGNALS:
     void maxRowsOrColumnsChanged();
     void itemClickEnabledChanged();
     void selectedItemChanged();
+    void commandsChanged();
 
     void tapped(QObject *item, const QString &tag, QPointF position);
     void doubleTapped(QObject *item, const QString &tag, QPointF position);
@@ -111,6 +116,7 @@ private:
     int maxRowsOrColumns = MAX_ROWS_OR_COLUMNS;
     bool itemClickEnabled = false;
     QPointer<QObject> selectedItem;
+    QPointer<QObject> commands;
     TileGridRows rows;
     QPointer<QQuickWindow> watchedWindow;
     bool pointerIsMouse = true;

@@ -1,7 +1,8 @@
 // The radio navigation against the stand-in, with a session it opened: the radio home fills the page
 // state with the answer's groups and breadcrumb, then a genre tile of that page opens its list under
-// the path the tile resolves to, and the breadcrumb grows by it. Run only inside the stand-in's start
-// script.
+// the path the tile resolves to, and the breadcrumb grows by it; a query typed on the dashboard goes
+// to the global search as the module encodes it and fills the dashboard's blocks. Run only inside the
+// stand-in's start script.
 
 #include "FakeFrame.h"
 #include "StandinControl.h"
@@ -9,12 +10,14 @@
 #include "TempHome.h" // readable texts in failure messages
 
 #include "viewmodels/WavoretViewModel.h"
+#include "viewmodels/navigation/DashboardNavigationViewModel.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 
 #include "modules/model/ActivePageKeeper.h"
 #include "modules/navigation/NavigationControllerModule.h"
 #include "modules/request/RequestControllerModule.h"
+#include "modules/search/GlobalSearchControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
 
 #include "common/settings/LocalSettings.h"
@@ -169,6 +172,40 @@ TEST_F(RadioNavigationStandinTest, TheRadioHomeThenAGenreTileOfIt)
     EXPECT_EQ(page.LatestBroadcastBreadcrumb()->text(), QStringLiteral("Jazz"));
     EXPECT_TRUE(Page().IsBackButtonEnabled());
     EXPECT_EQ(frame.visits.size(), 1) << "the radio page was in front already";
+}
+
+TEST_F(RadioNavigationStandinTest, AQueryTypedOnTheDashboardReachesTheGlobalSearchAndFillsItsBlocks)
+{
+    ActivePageKeeper::Instance().set_ActivePage(FrameName::DASHBOARD);
+    auto &search = *root.SearchController();
+    search.SetIntervals(std::chrono::milliseconds(20), std::chrono::seconds(10));
+    search.ActivateModule(root);
+    search.SetSearchQuery(QStringLiteral("Loop \u00e9"));
+    const auto &page = *root.NavigationController()->DashboardNavigation()->BroadcastPageState();
+    ASSERT_TRUE(WaitUntil([&] { return page.IsSearchListView(); }));
+
+    const QJsonArray sent = StandinControl::Requests("/globalsearch/search");
+    ASSERT_EQ(sent.size(), 1);
+    const QString query = sent[0][QLatin1String("query")].toString();
+    EXPECT_TRUE(query.contains(QLatin1String("&resource=dashboard&"))) << query.toStdString();
+    // The letters travel as themselves (Qt's address normalises escaped unreserved characters, which
+    // means the same); the blank and both bytes of the accent arrive as the module encoded them.
+    EXPECT_TRUE(query.contains(QLatin1String("&query=Loop%20%C3%A9&"))) << query.toStdString();
+
+    EXPECT_EQ(Groups(*page.ServerItemsCollectionViewSource()),
+              (QStringList{QStringLiteral("global_search_data"), QStringLiteral("global_search_artists"),
+                           QStringLiteral("global_search_local")}));
+    const auto data = std::static_pointer_cast<BroadcastHomeGroupStructure>(page.ServerItemsCollectionViewSource()->At(0));
+    QStringList texts;
+    for (const auto &item : *data->Items())
+        texts << item->text();
+    QFile fixture(QStringLiteral(WAVORET_STANDIN_FIXTURES "/directory/search_dashboard.json"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QStringList expected; // every entry of the fixture is a station, podcast or episode
+    for (const QJsonValue entry : QJsonDocument::fromJson(fixture.readAll())[QLatin1String("data")].toArray())
+        expected << entry[QLatin1String("text")].toString();
+    EXPECT_EQ(texts, expected);
+    EXPECT_FALSE(search.InProgress());
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(MainPageStandinTest, TheApplicationStartsOnlineAndDrawsItsShellInEveryFam
         ExpectOnline(page);
         QQuickWindow *window = app->Window();
         EXPECT_EQ(window->size(), f.window);
-        // The shell's texts and the dashboard's title are in the item tree.
+        // The shell's texts and the dashboard's search box are in the item tree.
         QObject *shell = page.PageItem();
         QObject *dashboard = page.Frame()->CurrentPage()->PageItem();
         const struct {
@@ -100,13 +100,14 @@ TEST_F(MainPageStandinTest, TheApplicationStartsOnlineAndDrawsItsShellInEveryFam
         } texts[] = {
             {shell, "homeButton", "Dashboard"},    {shell, "radioButton", "Radio"},
             {shell, "recordingButton", "Recordings"}, {shell, "settingsButton", "Settings"},
-            {shell, "signinButton", "Sign in"},    {dashboard, "pageTitle", "Dashboard"},
+            {shell, "signinButton", "Sign in"},
         };
         for (const auto &t : texts) {
             auto *element = t.root->findChild<QObject *>(QLatin1String(t.name));
             ASSERT_NE(element, nullptr) << t.name;
             EXPECT_EQ(element->property("text").toString(), QLatin1String(t.text)) << t.name;
         }
+        EXPECT_NE(dashboard->findChild<QObject *>(QStringLiteral("searchTextBox")), nullptr) << "the dashboard's search box";
         // The sign-in message has had its time on screen.
         ASSERT_TRUE(WaitUntil([&] { return !page.ViewModel()->MessageShowing()->GridVisibility(); }, 10s));
         ASSERT_TRUE(WaitUntil([&] { return window->isExposed(); }));

@@ -12,6 +12,7 @@
 #include "api/requests/Connector.h"
 #include "api/xmpp/XmppManager.h"
 #include "common/settings/LocalSettings.h"
+#include "model/local/BroadcastLocalListItem.h"
 #include "model/radio/BroadcastRadioListItem.h"
 #include "modules/playback/PlaybackControllerModule.h"
 #include "modules/playback/PlayerComponent.h"
@@ -93,6 +94,8 @@ protected:
     {
         if (const auto *station = qobject_cast<const Types::Radio::BroadcastRadioListItem *>(&entry))
             return station->stream() ? station->stream()->name() : QString();
+        if (const auto *local = qobject_cast<const Types::Local::BroadcastLocalListItem *>(&entry))
+            return local->file() ? local->file()->displayName() : QString();
         const QString text = entry.property("text").toString();
         return text.isEmpty() ? entry.property("name").toString() : text;
     }

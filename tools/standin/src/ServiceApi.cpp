@@ -51,6 +51,8 @@ HttpResponse ServiceApi::route(const HttpRequest &request) {
     return HttpResponse::json(200, fixtures.answer("geo.json"));
   }
   if (request.path.startsWith("/media/")) return episodeFile(request);
+  // The pages the dialogs of the client information name (dialog.json); a browser asks for them unsigned.
+  if (request.path.startsWith("/dialog/") && request.path.endsWith(".html")) return dialogPage(request);
   const auto parts = request.path.split('/');  // "", version, session or call, ...
   if (parts.size() < 3 || parts[1] != "3.0") return HttpResponse::error(404, 404, "no such call");
   if (!signatureValid(request)) return HttpResponse::error(401, 2, "the request signature is not valid");
@@ -221,6 +223,18 @@ HttpResponse ServiceApi::account(Session &session, const HttpRequest &request, c
     return HttpResponse::error(400, 6, "this sign-in kit cannot be used here");
   }
   return HttpResponse::error(404, 404, "no such call");
+}
+
+HttpResponse ServiceApi::dialogPage(const HttpRequest &request) const {
+  if (request.method != "GET" || request.path != "/dialog/welcome.html") return HttpResponse::error(404, 404, "no such page");
+  HttpResponse response = HttpResponse::json(200,
+      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Welcome</title><style>"
+      "body{margin:0;font-family:sans-serif;background:#1f3a5f;color:#fff;display:flex;align-items:center;"
+      "height:100vh;padding:0 24px;box-sizing:border-box}h1{font-size:22px;margin:0 16px 0 0}a{color:#ffd54f}"
+      "</style></head><body><h1>Welcome to the stand-in</h1>"
+      "<p>Every station plays here. <a id=\"more\" href=\"https://example.org/stand-in\">More</a></p></body></html>");
+  response.contentType = "text/html; charset=utf-8";
+  return response;
 }
 
 HttpResponse ServiceApi::episodeFile(const HttpRequest &request) {

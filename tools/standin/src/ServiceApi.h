@@ -30,6 +30,7 @@ class ServiceApi {
   HttpResponse stream(Session &session, const HttpRequest &request, const QString &uid, const QString &op);
   HttpResponse account(Session &session, const HttpRequest &request, const QByteArray &rest);
   HttpResponse episodeFile(const HttpRequest &request);
+  HttpResponse dialogPage(const HttpRequest &request) const;
   QString anonymousPassword(const QString &userName) const;
 
   Fixtures &fixtures;

@@ -37,6 +37,9 @@ private:
     ViewModel::FrameNavigatorViewModel *frameNavigator;
     ViewModel::Modules::Navigation::NavigationControllerModule *navigationController;
     ViewModel::Modules::Search::GlobalSearchControllerModule *searchController;
+    // The search module runs this command itself as its query becomes empty: that inner run is left
+    // out, or the page would be reloaded twice.
+    bool isClearing = false;
 };
 
 } // namespace Wavoret::Shared::Command::Toolbar

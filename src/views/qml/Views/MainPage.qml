@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Universal
 import Wavoret
+import "CustomUIControls"
 import "Message"
 import QtQuick.Layouts
 
@@ -131,7 +132,7 @@ Page {
 
             StackView {
                 objectName: "contentFrame"
-                anchors { fill: parent; leftMargin: page.ContentInset; bottomMargin: footer.height }
+                anchors { fill: parent; leftMargin: page.ContentInset; bottomMargin: footer.height + footerInfoDialogArea.height }
                 clip: true
 
                 function showPage(item) { push(item, {}, StackView.Immediate) }
@@ -149,6 +150,14 @@ Page {
                 height: 56
                 flat: true
                 background: Rectangle { color: root.Universal.chromeMediumLowColor }
+            }
+
+            // Where the band of the service's footer dialog goes: over the footer, as high as the band.
+            Item {
+                id: footerInfoDialogArea
+                objectName: "footerInfoDialogArea"
+                anchors { left: footer.left; right: parent.right; bottom: footer.top }
+                height: children.length > 0 ? children[0].implicitHeight : 0
             }
 
             Rectangle {
@@ -229,5 +238,10 @@ Page {
             anchors.fill: parent
             message: root.message
         }
+    }
+
+    // Every item's context menu, at the pointer.
+    ContextFlyout {
+        maxHeight: page.ViewModel.SizeController?.ContextMenuMaxHeight ?? 0
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Universal
+import "CustomUIControls"
 import "Message"
 
 // The main page of the console: a row of page buttons above the content frame, the footer below it
@@ -148,5 +149,12 @@ Page {
             anchors.fill: parent
             message: root.message
         }
+    }
+
+    // Every item's context menu, at the pointer.
+    ContextFlyout {
+        maxHeight: page.ViewModel.SizeController?.ContextMenuMaxHeight ?? 0
+        // read from the sofa
+        font.pixelSize: 20
     }
 }

@@ -36,6 +36,7 @@ Page {
                 isPinned: (root.listData?.IsPinned ?? -1) === 1
                 contextMenu: controlContextFlyout
                 sizeController: root.viewModel?.SizeController ?? null
+                viewModel: root.viewModel
             }
             Item {
                 objectName: "breadcrumbListGrid"
@@ -68,6 +69,7 @@ Page {
                 anchors.fill: parent
                 visible: !root.listLayout
                 source: root.pageState?.ServerItemsCollectionViewSource ?? null
+                commands: root.viewModel?.CommandsController ?? null
                 itemWidth: (root.sizes?.GridViewItemMaxWidth ?? 0) > 0 ? root.sizes.GridViewItemMaxWidth : 150
                 itemHeight: (root.sizes?.GridViewItemMaxHeight ?? 0) > 0 ? root.sizes.GridViewItemMaxHeight : 150
             }
@@ -76,6 +78,7 @@ Page {
                 anchors.fill: parent
                 visible: root.listLayout
                 source: root.pageState?.ListViewAnswer?.Data ?? null
+                commands: root.viewModel?.CommandsController ?? null
             }
         }
     }

@@ -167,6 +167,8 @@ Page {
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
                             source: "image://logo/" + (row.file.cover ?? "")
+                            // the provider keeps its own cache; Qt's is shared between engines and outlives them
+                            cache: false
                         }
                         Column {
                             anchors {

@@ -38,6 +38,7 @@ Page {
                     isFavourite: (root.unit?.IsFavorite ?? -1) === 1
                     contextMenu: controlContextFlyout
                     sizeController: root.viewModel?.SizeController ?? null
+                    viewModel: root.viewModel
                 }
             }
             Item {

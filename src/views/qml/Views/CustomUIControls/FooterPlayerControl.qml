@@ -43,6 +43,8 @@ Rectangle {
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
                 source: root.unit ? "image://logo/" + root.unit.UnitImage : ""
+                // the provider keeps its own cache; Qt's is shared between engines and outlives them
+                cache: false
             }
         }
         ColumnLayout {

@@ -87,6 +87,8 @@ MouseArea {
                                     anchors.fill: parent
                                     fillMode: Image.PreserveAspectCrop
                                     source: card.record?.CoverURL ? "image://logo/" + card.record.CoverURL : ""
+                                    // the provider keeps its own cache; Qt's is shared between engines and outlives them
+                                    cache: false
                                 }
                                 IconLabel {
                                     anchors.centerIn: parent

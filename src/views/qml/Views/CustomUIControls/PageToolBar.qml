@@ -9,7 +9,11 @@ import QtQuick.Layouts
 // names the states: widthState by the window's width band (how large the title and how wide the
 // margins), sizeState by its height (how tall the bar).
 //
-//     PageToolBar { showPin: true; contextMenu: controlContextFlyout; sizeController: ...SizeController }
+// With the root view model given, the search box is the shared search query (busy while a search
+// runs) and its clear button runs the clear-text command.
+//
+//     PageToolBar { showPin: true; contextMenu: controlContextFlyout; sizeController: ...SizeController
+//                   viewModel: root.viewModel }
 Rectangle {
     id: root
     objectName: "toolBarHeader"
@@ -24,6 +28,9 @@ Rectangle {
     property Menu contextMenu: null
     // SearchMaxWidth and TitleMaxWidth, when the page has the size module.
     property QtObject sizeController: null
+    property QtObject viewModel: null
+    readonly property QtObject searchController: viewModel?.SearchController ?? null
+    readonly property QtObject clearCommand: viewModel?.CommandsController?.ClearTextBoxTextCommand ?? null
     property string widthState: "VisualSize_Desktop_ToolBar_0"
     property string sizeState: "VisualSize_Desktop_ToolBar_Small_Size"
 
@@ -148,9 +155,39 @@ Rectangle {
                 visible: false
 
                 TextField {
+                    id: searchTextBox
                     objectName: "searchTextBox"
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
                     selectByMouse: true
+                    rightPadding: searchExtras.width + 8
+                    // user edits do not break the binding, so the module's own changes still show
+                    text: root.searchController?.SearchQuery ?? ""
+                    onTextEdited: if (root.searchController) root.searchController.SearchQuery = text
+
+                    Row {
+                        id: searchExtras
+                        anchors { right: parent.right; rightMargin: 2; verticalCenter: parent.verticalCenter }
+                        spacing: 2
+
+                        BusyIndicator {
+                            objectName: "searchProgressRing"
+                            width: 24
+                            height: 24
+                            running: root.searchController?.InProgress ?? false
+                            visible: running
+                        }
+                        ToolButton {
+                            objectName: "clearSearchButton"
+                            width: 28
+                            height: 28
+                            padding: 4
+                            display: AbstractButton.IconOnly
+                            focusPolicy: Qt.NoFocus
+                            icon.name: "edit-clear"
+                            visible: searchTextBox.length > 0
+                            onClicked: root.clearCommand?.Execute(null)
+                        }
+                    }
                 }
             }
         }

@@ -89,6 +89,8 @@ Item {
             asynchronous: true
             // The provider gives the default cover for a unit without one.
             source: root.unit ? "image://logo/" + root.unit.UnitImage : ""
+            // the provider keeps its own cache; Qt's is shared between engines and outlives them
+            cache: false
         }
     }
 

@@ -16,6 +16,8 @@ ListView {
 
     property var source: null
     property bool itemClickEnabled: false
+    // The command module: each row's context button runs its ContextShower.
+    property QtObject commands: null
     readonly property QtObject selectedItem: d.selected
 
     signal tapped(QtObject item, string tag, point position)
@@ -264,11 +266,13 @@ ListView {
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             source: visible ? "image://logo/" + row.modelData.logo : ""
+            // the provider keeps its own cache; Qt's is shared between engines and outlives them
+            cache: false
         }
         Column {
             anchors {
                 left: logo.right; leftMargin: row.m.margin
-                right: playArea.visible ? playArea.left : chevron.visible ? chevron.left : parent.right
+                right: contextButton.left
                 rightMargin: row.m.margin
                 verticalCenter: parent.verticalCenter
             }
@@ -290,6 +294,23 @@ ListView {
                 opacity: 0.7
                 elide: Text.ElideRight
             }
+        }
+        ToolButton {
+            id: contextButton
+            objectName: "contextButton"
+            // The entry whose menu the button opens: the context-menu command reads it here.
+            property QtObject dataContext: row.entry
+            anchors {
+                right: playArea.visible ? playArea.left : chevron.visible ? chevron.left : parent.right
+                rightMargin: row.m.margin / 2
+                verticalCenter: parent.verticalCenter
+            }
+            width: Math.round(row.m.logo * 0.75)
+            height: width
+            text: "\u2026"
+            icon.name: "view-more"
+            font.pixelSize: row.m.title
+            onClicked: root.commands?.ContextShower?.Execute(contextButton)
         }
         Rectangle {
             id: playArea

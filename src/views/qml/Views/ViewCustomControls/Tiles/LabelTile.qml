@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 
-// A place to go: the label's text on its colour (the accent colour when it has none).
+// A place to go: the label's text on its colour (the accent colour when it has none), dark on a light
+// colour.
 TileFrame {
     id: tile
 
@@ -14,7 +15,7 @@ TileFrame {
         objectName: "labelText"
         anchors { fill: parent; margins: 8 }
         text: tile.modelData.title
-        color: "white"
+        color: tile.modelData.lightTint ? "black" : "white"
         font.pixelSize: Math.round(tile.titleSize * 1.15)
         font.bold: true
         wrapMode: Text.Wrap

@@ -26,6 +26,8 @@ TileFrame {
             asynchronous: true
             sourceSize { width: width; height: height }
             source: tile.modelData.picture ? "image://logo/" + tile.modelData.picture : ""
+            // the provider keeps its own cache; Qt's is shared between engines and outlives them
+            cache: false
         }
         Item {
             objectName: "PlayPauseButtonArea"
@@ -56,7 +58,10 @@ TileFrame {
             dataContext: tile.entry
         }
     }
-    ContextMenuArea {}
+    ContextMenuArea {
+        dataContext: tile.entry
+        commands: tile.gridView?.commands ?? null
+    }
     Column {
         id: texts
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

@@ -1,0 +1,31 @@
+#pragma once
+// The context button of a list entry: asks for the entry's context menu at the button. The button's
+// "dataContext" property holds the entry; the menu opens at the button's top-left corner in the
+// window.
+
+#include "modules/command/ICommand.h"
+
+#include <memory>
+
+namespace Wavoret::Shared::ViewModel {
+class ItemsViewNavigationViewModel;
+}
+
+namespace Wavoret::Shared::Command::Context {
+
+class ContextShowerGeneralItemCommand : public ICommand {
+    Q_OBJECT
+
+public:
+    // May be null.
+    explicit ContextShowerGeneralItemCommand(
+        std::shared_ptr<ViewModel::ItemsViewNavigationViewModel> itemsViewNavigation, QObject *parent = nullptr);
+
+    bool CanExecute(const QVariant &parameter) const override;
+    void Execute(const QVariant &parameter) override;
+
+private:
+    std::shared_ptr<ViewModel::ItemsViewNavigationViewModel> itemsViewNavigation;
+};
+
+} // namespace Wavoret::Shared::Command::Context

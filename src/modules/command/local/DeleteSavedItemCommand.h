@@ -1,0 +1,31 @@
+#pragma once
+// Deletes the file of a local list entry from the block of the recordings page it belongs to.
+
+#include "modules/command/ICommand.h"
+
+#include <memory>
+
+namespace Wavoret::Shared::ViewModel::RecordingTabViewModel {
+class RecordNavigationViewModel;
+}
+
+namespace Wavoret::Shared::Command::Local {
+
+class DeleteSavedItemCommand : public ICommand {
+    Q_OBJECT
+
+public:
+    using RecordNavigationViewModel = ViewModel::RecordingTabViewModel::RecordNavigationViewModel;
+
+    // May be null.
+    explicit DeleteSavedItemCommand(std::shared_ptr<RecordNavigationViewModel> recordNavigation,
+                                    QObject *parent = nullptr);
+
+    bool CanExecute(const QVariant &parameter) const override;
+    void Execute(const QVariant &parameter) override;
+
+private:
+    std::shared_ptr<RecordNavigationViewModel> recordNavigation;
+};
+
+} // namespace Wavoret::Shared::Command::Local

@@ -1,0 +1,32 @@
+#pragma once
+// Opens what a list entry leads to through the podcast navigation.
+
+#include "modules/command/ICommand.h"
+
+#include <memory>
+
+namespace Wavoret::Shared::ViewModel {
+class FrameNavigatorViewModel;
+class PodcastNavigationViewModel;
+}
+
+namespace Wavoret::Shared::Command::Navigation {
+
+class NavigationPodcastListItemCommand : public ICommand {
+    Q_OBJECT
+
+public:
+    // The frame navigator is not owned; either may be null.
+    NavigationPodcastListItemCommand(ViewModel::FrameNavigatorViewModel *frameNavigator,
+                                     std::shared_ptr<ViewModel::PodcastNavigationViewModel> podcastNavigation,
+                                     QObject *parent = nullptr);
+
+    bool CanExecute(const QVariant &parameter) const override;
+    void Execute(const QVariant &parameter) override;
+
+private:
+    ViewModel::FrameNavigatorViewModel *frameNavigator;
+    std::shared_ptr<ViewModel::PodcastNavigationViewModel> podcastNavigation;
+};
+
+} // namespace Wavoret::Shared::Command::Navigation

@@ -1,0 +1,32 @@
+#pragma once
+// Opens what a list entry leads to through the radio navigation, from the page in front.
+
+#include "modules/command/ICommand.h"
+
+#include <memory>
+
+namespace Wavoret::Shared::ViewModel {
+class FrameNavigatorViewModel;
+class RadioNavigationViewModel;
+}
+
+namespace Wavoret::Shared::Command::Navigation {
+
+class NavigationRadioListItemCommand : public ICommand {
+    Q_OBJECT
+
+public:
+    // The frame navigator is not owned; either may be null.
+    NavigationRadioListItemCommand(ViewModel::FrameNavigatorViewModel *frameNavigator,
+                                   std::shared_ptr<ViewModel::RadioNavigationViewModel> radioNavigation,
+                                   QObject *parent = nullptr);
+
+    bool CanExecute(const QVariant &parameter) const override;
+    void Execute(const QVariant &parameter) override;
+
+private:
+    ViewModel::FrameNavigatorViewModel *frameNavigator;
+    std::shared_ptr<ViewModel::RadioNavigationViewModel> radioNavigation;
+};
+
+} // namespace Wavoret::Shared::Command::Navigation

@@ -1,0 +1,19 @@
+#pragma once
+// Plays or stops any list entry; the playback module decides by its kind. Anything but a list
+// entry does nothing.
+
+#include "PlayPauseItemCommand.h"
+
+namespace Wavoret::Shared::Command::Playback {
+
+class PlaybackGeneralItemCommand : public PlayPauseItemCommand {
+    Q_OBJECT
+
+public:
+    using PlayPauseItemCommand::PlayPauseItemCommand;
+
+protected:
+    Item PlayableItem(const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Command::Playback

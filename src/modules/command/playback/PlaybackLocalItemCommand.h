@@ -1,0 +1,18 @@
+#pragma once
+// Plays or stops a local file's list entry that has a file.
+
+#include "PlayPauseItemCommand.h"
+
+namespace Wavoret::Shared::Command::Playback {
+
+class PlaybackLocalItemCommand : public PlayPauseItemCommand {
+    Q_OBJECT
+
+public:
+    using PlayPauseItemCommand::PlayPauseItemCommand;
+
+protected:
+    Item PlayableItem(const QVariant &parameter) const override;
+};
+
+} // namespace Wavoret::Shared::Command::Playback

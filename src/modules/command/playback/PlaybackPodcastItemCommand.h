@@ -1,0 +1,31 @@
+#pragma once
+// Plays or stops a podcast's list entry.
+
+#include "PlayPauseItemCommand.h"
+
+namespace Wavoret::Shared::ViewModel {
+class PodcastNavigationViewModel;
+}
+
+namespace Wavoret::Shared::Command::Playback {
+
+class PlaybackPodcastItemCommand : public PlayPauseItemCommand {
+    Q_OBJECT
+
+public:
+    // The playback module is not owned; either may be null.
+    PlaybackPodcastItemCommand(ViewModel::Modules::Playback::IPlaybackControl *playbackController,
+                               std::shared_ptr<ViewModel::PodcastNavigationViewModel> podcastNavigation,
+                               QObject *parent = nullptr);
+
+    // True when both are set.
+    bool CanExecute(const QVariant &parameter) const override;
+
+protected:
+    Item PlayableItem(const QVariant &parameter) const override;
+
+private:
+    std::shared_ptr<ViewModel::PodcastNavigationViewModel> podcastNavigation;
+};
+
+} // namespace Wavoret::Shared::Command::Playback

@@ -1,0 +1,4 @@
+// The dashboard's band of the service's dashboard dialog.
+DialogBand {
+    objectName: "dashboardDialogControl"
+}
