@@ -2,31 +2,51 @@
 
 #include "ResumeContext.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <coroutine>
-#include <memory>
 
 namespace Wavoret::Common {
 
 namespace {
 
-struct LaterDeleter {
-    void operator()(QObject *object) const { object->deleteLater(); }
-};
+QNetworkAccessManager *manager = nullptr;
+
+// One for the process, made on the main thread by the first fetch: a manager per fetch, each with
+// its own network thread and encrypted connection, crashed the application at random while pages
+// full of logos came and went. Gone while the application object still exists, which the network
+// thread's last clean-up needs.
+QNetworkAccessManager *Manager()
+{
+    if (!manager) {
+        manager = new QNetworkAccessManager();
+        qAddPostRoutine([] {
+            delete manager;
+            manager = nullptr;
+        });
+    }
+    return manager;
+}
 
 QCoro::Task<std::optional<QByteArray>> GetOnThisThread(QUrl url)
 {
-    // Deleted later, never here: this coroutine may resume inside one of the reply's own signals
-    // (an abort finishes the reply at once). The reply goes with its manager.
-    const std::unique_ptr<QNetworkAccessManager, LaterDeleter> manager(new QNetworkAccessManager);
     QNetworkRequest request(url);
     request.setTransferTimeout(PictureFetch::TIMEOUT_MS);
-    QNetworkReply *reply = manager->get(request);
+    // Deleted later, never here: this coroutine may resume inside one of the reply's own signals
+    // (an abort finishes the reply at once).
+    QNetworkReply *reply = Manager()->get(request);
+    const auto later = qScopeGuard([guard = QPointer(reply)] {
+        if (guard) {
+            guard->deleteLater();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > PictureFetch::MAX_PICTURE_BYTES) {
             reply->abort();
