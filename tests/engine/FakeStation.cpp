@@ -40,8 +40,14 @@ void FakeStation::Trickle(QTcpSocket *listener, const StationAnswer &answer)
     listener->write(answer.bytes.left(answer.trickleFrom));
     auto *timer = new QTimer(listener);
     auto next = std::make_shared<qsizetype>(answer.trickleFrom);
-    QObject::connect(timer, &QTimer::timeout, listener, [listener, bytes = answer.bytes, next] {
-        listener->write(*next < bytes.size() ? bytes.mid((*next)++, 1) : QByteArray(1, char(0x55)));
+    QObject::connect(timer, &QTimer::timeout, listener, [listener, timer, answer, next] {
+        if (*next >= answer.bytes.size() && !answer.trickleForever) {
+            timer->stop();
+            return;
+        }
+        const qsizetype piece = answer.trickleBytes;
+        listener->write(*next < answer.bytes.size() ? answer.bytes.mid(*next, piece) : QByteArray(piece, char(0x55)));
+        *next += piece;
     });
     timer->start(answer.trickleEvery);
 }

@@ -20,10 +20,12 @@ namespace Wavoret::Testing {
 struct StationAnswer {
     QByteArray bytes;         // header and body, written at once
     bool close = true;        // close after writing; otherwise stay open and silent
-    // A station that trickles: bytes from this offset on go out one at a time, one every trickleEvery,
-    // endlessly (a filler once the bytes are out).
+    // A station that trickles: bytes from this offset on go out trickleBytes at a time, one piece
+    // every trickleEvery, endlessly (a filler once the bytes are out) unless trickleForever is unset.
     qsizetype trickleFrom = -1;
     std::chrono::milliseconds trickleEvery{50};
+    qsizetype trickleBytes = 1;
+    bool trickleForever = true;
 };
 
 class FakeStation {

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 
 using namespace Wavoret::Controller::Stream;
 using Wavoret::Common::ConnectorState;
@@ -167,6 +168,27 @@ TEST_F(MirrorLoop, AcceptsBothStatusLinesAndStopsOnTheFirstAudioByte)
     }
     EXPECT_EQ(station.Requests().first(), ConnectorModule::BuildIcyRequest(QUrl(station.Url(QStringLiteral("/icy")))));
     EXPECT_TRUE(FailedMirrors(0).isEmpty());
+}
+
+TEST_F(MirrorLoop, AReadFillsTheCallersBufferOnlyWhenItResumes)
+{
+    // the audio is read on a station thread; a caller that is gone by then must find nothing written
+    station.Answer(QStringLiteral("/late"), {ICY_OK, false});
+    reports->mirrors = {station.Url(QStringLiteral("/late"))};
+    auto connector = MakeConnector(reports);
+    ASSERT_TRUE(Connect(connector));
+    QByteArray audio(11, '\0');
+    auto reading = connector.StreamReader()->ReadExactly(audio.data(), audio.size(), std::chrono::steady_clock::now() + 5s);
+    QTcpSocket *listener = station.LastListener();
+    ASSERT_TRUE(listener);
+    listener->write("AUDIO-BYTES");
+    listener->flush();
+    // no event of this thread runs: the read may finish over there, but cannot resume here
+    QThread::msleep(300);
+    EXPECT_EQ(audio, QByteArray(11, '\0'));
+    EXPECT_TRUE(RunTask(std::move(reading)).value_or(false));
+    EXPECT_EQ(audio, QByteArrayLiteral("AUDIO-BYTES"));
+    RunTask(connector.Destroy());
 }
 
 TEST_F(MirrorLoop, FollowsOneRedirectAndKeepsTheListedAddress)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 
 using namespace Wavoret::Controller;
@@ -52,6 +54,8 @@ struct Consumer {
     bool hold = false;
     bool waiting = false;
     QList<int> packs;
+    QList<QByteArray> kept;  // every pack as handed out
+    bool offTheMainThread = false;
     std::uintptr_t lowestStack = UINTPTR_MAX;
     std::uintptr_t highestStack = 0;
 
@@ -64,6 +68,7 @@ struct Consumer {
             const auto here = reinterpret_cast<std::uintptr_t>(&marker);
             lowestStack = std::min(lowestStack, here);
             highestStack = std::max(highestStack, here);
+            offTheMainThread = offTheMainThread || QThread::currentThread() != qApp->thread();
             waiting = true;
             if (!hold) {
                 Take();
@@ -76,6 +81,7 @@ struct Consumer {
         QByteArray bytes;
         channel->GetBytesFromChannel(bytes, notifyOnTake);
         packs << PackIndex(bytes);
+        kept << bytes;
         if (!notifyOnTake) {
             channel->NotifyCleared();
         }
@@ -281,6 +287,40 @@ TEST_F(StreamReader, ReadsOnlyWhenEveryChannelInUseWasEmptied)
     ASSERT_TRUE(WaitUntil([&] { return recorder.packs.size() == 199; }, 5s));
     EXPECT_TRUE(Consecutive(recorder.packs));
     EXPECT_EQ(player.packs.mid(2), recorder.packs.mid(4));
+}
+
+TEST_F(StreamReader, PacksArrivingInPiecesAreHandedOnWholeInOrderOnTheReadersThread)
+{
+    // pieces end anywhere in a pack or in its metadata block; the last pack comes before a pause
+    const int metaint = 4000;
+    const int count = 12;
+    const QByteArray header = Header(metaint);
+    const QByteArray stream = FakeStation::Packs(count, metaint, {{3, "Three"}, {7, "Seven"}});
+    ASSERT_TRUE(Start(StationAnswer{header + stream, false, header.size(), 10ms, 1500, false}));
+    bool failedOnTheMainThread = true;
+    QObject::connect(reader.get(), &ReaderModule::OnStreamReadingFailed, [&] {
+        failedOnTheMainThread = QThread::currentThread() == qApp->thread();
+    });
+    reader->RecorderChannel()->StartStreamChannel();
+    reader->PlayerChannel()->StartStreamChannel();
+    ASSERT_TRUE(WaitUntil([&] { return recorder.packs.size() >= count - 1; }, 5s));
+
+    for (int n = 1; n < count; ++n) {
+        QByteArray pack(metaint, char(0x55));
+        pack[0] = char(n);
+        pack[1] = '\0';
+        EXPECT_TRUE(recorder.kept.value(n - 1) == pack) << n;
+        EXPECT_TRUE(player.kept.value(n - 1) == pack) << n;
+    }
+    ASSERT_GE(reports->Calls(QStringLiteral("TagsChanged")).size(), 2);
+    EXPECT_EQ(TagArgs(0, 6, 1), QStringList{QString::number(4 * metaint)});
+    EXPECT_EQ(TagArgs(1, 6, 1), QStringList{QString::number(8 * metaint)});
+    EXPECT_FALSE(recorder.offTheMainThread);
+    EXPECT_FALSE(player.offTheMainThread);
+
+    station.LastListener()->abort();
+    ASSERT_TRUE(WaitUntil([&] { return reader->Status() == ReaderState::NOTSTARTED; }, 5s));
+    EXPECT_TRUE(failedOnTheMainThread);
 }
 
 TEST_F(StreamReader, ThousandsOfPacksKeepTheStackFlatAndLoseNothing)

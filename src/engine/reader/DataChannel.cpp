@@ -20,7 +20,11 @@ void DataChannel::SetBytesToChannel(const QByteArray &bytes, bool notify)
 {
     QMutexLocker locker(&lockObject);
     isDataFilled = false;
-    std::memcpy(channelStorage.data(), bytes.constData(), std::min<qsizetype>(bytes.size(), channelSize));
+    if (bytes.size() == channelSize) {
+        channelStorage = bytes;
+    } else {
+        std::memcpy(channelStorage.data(), bytes.constData(), std::min<qsizetype>(bytes.size(), channelSize));
+    }
     ++setRevision;
     isDataFilled = true;
     if (notify) {
@@ -32,8 +36,7 @@ void DataChannel::GetBytesFromChannel(QByteArray &bytes, bool notify)
 {
     QMutexLocker locker(&lockObject);
     isDataCleared = false;
-    bytes.resize(channelSize);
-    std::memcpy(bytes.data(), channelStorage.constData(), channelSize);
+    bytes = channelStorage;
     ++getRevision;
     isDataCleared = true;
     if (notify) {

@@ -18,9 +18,10 @@ class DataChannel : public QObject {
 public:
     DataChannel(qint32 channelSize, qint32 bitRate, qint32 channelNumber, bool channelIsPassive);
 
-    // Copies bytes (channelSize of them) in; raises OnChannelIsFilled when notify is set.
+    // Takes bytes (channelSize of them) in; raises OnChannelIsFilled when notify is set. A pack of
+    // exactly channelSize bytes is shared, not copied (QByteArray copies on write).
     void SetBytesToChannel(const QByteArray &bytes, bool notify);
-    // Copies the pack into bytes (resized to channelSize); raises OnChannelIsCleared when notify is set.
+    // Hands the pack to bytes (channelSize of them, shared); raises OnChannelIsCleared when notify is set.
     void GetBytesFromChannel(QByteArray &bytes, bool notify);
     // Starts use; the first cleared event lets the reader go on.
     void StartStreamChannel();

@@ -220,6 +220,10 @@ QCoro::Task<bool> ReaderModule::ReadPack()
 {
     auto deadline = PackDeadline(id3BitRate);
     const auto socket = connectorModule.StreamReader();
+    // The channels share the last pack until the next one: a new buffer costs less than a copy.
+    if (!dataBytes.isDetached()) {
+        dataBytes = QByteArray(dataBytes.size(), Qt::Uninitialized);
+    }
     if (!socket || !co_await socket->ReadExactly(dataBytes.data(), dataBytes.size(), deadline)) {
         co_return false;
     }
@@ -291,7 +295,7 @@ void ReaderModule::Terminate()
 {
     terminated = true;
     stopping.Raise();
-    // The socket belongs to the reader's thread.
+    // The connector belongs to the reader's thread.
     if (QThread::currentThread() == thread()) {
         connectorModule.Terminate();
     } else {

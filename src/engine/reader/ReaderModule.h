@@ -5,7 +5,8 @@
 // The next pack is read only when every channel in use has emptied the current one; after every
 // non-empty metadata block the title is reported with the first 64 bytes of the next pack.
 //
-// Lives on the thread of its station socket (the main loop); its channels may be emptied on any
+// Lives on the thread that made it (the main loop), where it raises its events and hands out its
+// packs; its station socket is filled on a station thread. Its channels may be emptied on any
 // thread. Keep it until Destroy has returned.
 
 #include "engine/connection/ConnectorModule.h"

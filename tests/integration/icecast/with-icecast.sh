@@ -4,7 +4,8 @@
 # folder goes to an unprivileged user and the server runs as that user.
 # The program gets WAVORET_ICECAST_STREAM (the mount's address), WAVORET_ICECAST_SERVER
 # (http://127.0.0.1:PORT), WAVORET_ICECAST_MOUNT, WAVORET_ICECAST_ADMIN_USER and
-# WAVORET_ICECAST_ADMIN_PASSWORD. Usage: with-icecast.sh PROGRAM [ARGS...]
+# WAVORET_ICECAST_ADMIN_PASSWORD. WAVORET_ICECAST_CLIENTS sets the listener limit (20).
+# Usage: with-icecast.sh PROGRAM [ARGS...]
 set -euo pipefail
 
 for arg in "$@"; do
@@ -44,7 +45,7 @@ cat > "$WORK/icecast.xml" <<XML
   <location>loopback</location>
   <admin>test@localhost</admin>
   <limits>
-    <clients>20</clients>
+    <clients>${WAVORET_ICECAST_CLIENTS:-20}</clients>
     <sources>2</sources>
     <queue-size>524288</queue-size>
     <client-timeout>30</client-timeout>
