@@ -1,8 +1,8 @@
 #include "PictureFetch.h"
 
+#include "NetworkManagers.h"
 #include "ResumeContext.h"
 
-#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -17,31 +17,13 @@ namespace Wavoret::Common {
 
 namespace {
 
-QNetworkAccessManager *manager = nullptr;
-
-// One for the process, made on the main thread by the first fetch: a manager per fetch, each with
-// its own network thread and encrypted connection, crashed the application at random while pages
-// full of logos came and went. Gone while the application object still exists, which the network
-// thread's last clean-up needs.
-QNetworkAccessManager *Manager()
-{
-    if (!manager) {
-        manager = new QNetworkAccessManager();
-        qAddPostRoutine([] {
-            delete manager;
-            manager = nullptr;
-        });
-    }
-    return manager;
-}
-
 QCoro::Task<std::optional<QByteArray>> GetOnThisThread(QUrl url)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(PictureFetch::TIMEOUT_MS);
     // Deleted later, never here: this coroutine may resume inside one of the reply's own signals
     // (an abort finishes the reply at once).
-    QNetworkReply *reply = Manager()->get(request);
+    QNetworkReply *reply = NetworkManagers::For(NetworkManagers::Use::PICTURES)->get(request);
     const auto later = qScopeGuard([guard = QPointer(reply)] {
         if (guard) {
             guard->deleteLater();

@@ -1,9 +1,9 @@
 #include "NetworkTransport.h"
 
 #include "CertificateTrust.h"
+#include "common/NetworkManagers.h"
 #include "common/logs/ImprovedLogger.h"
 
-#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,20 +15,9 @@ namespace Wavoret::Api::Requests {
 
 namespace {
 
-QNetworkAccessManager *manager = nullptr;
-
-// Made on the main thread by the first request; gone while the application object still exists,
-// which the network thread's last clean-up needs.
 QNetworkAccessManager *Manager()
 {
-    if (!manager) {
-        manager = new QNetworkAccessManager();
-        qAddPostRoutine([] {
-            delete manager;
-            manager = nullptr;
-        });
-    }
-    return manager;
+    return Common::NetworkManagers::For(Common::NetworkManagers::Use::SERVICE);
 }
 
 } // namespace
