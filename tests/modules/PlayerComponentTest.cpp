@@ -15,7 +15,9 @@
 #include "modules/session/SessionControllerModule.h"
 #include "platform/SystemMediaTransportControls.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,31 @@ TEST_F(Player, AStationWhoseMirrorsAllFailIsNeverPlayingAndEndsStopped)
     EXPECT_FALSE(shown.contains(ShadowPlayerState::PLAYING));
     EXPECT_EQ(shown.last(), ShadowPlayerState::STOPPED);
     EXPECT_FALSE(registry.GetCurrentPlayingController());
+    ASSERT_TRUE(WaitUntil([&] { return controls.PlaybackStatus() != Shown::Paused; }));
+    EXPECT_EQ(controls.PlaybackStatus(), Shown::Stopped);
+}
+
+// The write to the media controls runs on the pool and may start only after the player has gone.
+TEST_F(Player, AControlsWriteThatStartsAfterThePlayerWentStillReachesTheControls)
+{
+    auto &controls = Wavoret::Platform::SystemMediaTransportControls::Instance();
+    controls.set_PlaybackStatus(Shown::Paused);
+    // Every pool thread held, so that the write waits in the queue.
+    QThreadPool &pool = *QThreadPool::globalInstance();
+    QSemaphore held;
+    QSemaphore release;
+    for (int i = 0; i < pool.maxThreadCount(); ++i) {
+        pool.start([&] {
+            held.release();
+            release.acquire();
+        });
+    }
+    held.acquire(pool.maxThreadCount());
+    EXPECT_TRUE(RunTask(player->SwitchThePlayback(PlaybackType::RADIO, PlaybackCommand::STOP, nullptr, nullptr,
+                                                  nullptr)));
+    player.reset();
+    release.release(pool.maxThreadCount());
+
     ASSERT_TRUE(WaitUntil([&] { return controls.PlaybackStatus() != Shown::Paused; }));
     EXPECT_EQ(controls.PlaybackStatus(), Shown::Stopped);
 }

@@ -112,7 +112,7 @@ void PlayerComponent::InitializeSystemMediaTransportControls()
     smtc.set_IsPlayEnabled(true);
     smtc.set_IsPreviousEnabled(true);
     smtc.set_IsNextEnabled(true);
-    smtcWorker = std::make_unique<SMTC::CustomSmtcWorker>(smtc, smtcInfo);
+    smtcWorker = std::make_shared<SMTC::CustomSmtcWorker>(smtc, smtcInfo);
     connect(&smtc, &SystemMediaTransportControls::ButtonPressed, this,
             [this](SystemMediaTransportControls::Button button) { emit OnSmtcButtonPressed(CommandOf(button)); });
 }
@@ -140,7 +140,7 @@ QCoro::Task<> PlayerComponent::SwitchThePlayback(PlaybackType playbackType, Play
 
 void PlayerComponent::UpdateSmtcInBackground(MediaPlaybackStatus status)
 {
-    auto update = [worker = smtcWorker.get(), info = smtcInfo, status]() -> QCoro::Task<> {
+    auto update = [worker = smtcWorker, info = smtcInfo, status]() -> QCoro::Task<> {
         co_await worker->UpdateSMTC(info, status);
     };
     PoolWork::StartTask(QStringLiteral("PlayerComponent : UpdateSMTC"), std::move(update));

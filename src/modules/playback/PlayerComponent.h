@@ -139,7 +139,9 @@ private:
     Controller::ControllersOperationModule &controllersModule;
     QMediaPlayer *currentPlayer;
     std::shared_ptr<CustomSmtcInfo> smtcInfo;
-    std::unique_ptr<SMTC::CustomSmtcWorker> smtcWorker;
+    // Shared with the background writes, which may outlive the component. It takes no events, so
+    // the write that lets it go last may end it on a pool thread.
+    std::shared_ptr<SMTC::CustomSmtcWorker> smtcWorker;
     std::unique_ptr<MediaStreams::MediaStream> stationSource;
     QList<QMetaObject::Connection> playerConnections;
     Common::MediaType currentMediaType = Common::MediaType::UNKNOWN;
