@@ -101,21 +101,23 @@ TEST_F(Player, AControlsWriteThatStartsAfterThePlayerWentStillReachesTheControls
 {
     auto &controls = Wavoret::Platform::SystemMediaTransportControls::Instance();
     controls.set_PlaybackStatus(Shown::Paused);
-    // Every pool thread held, so that the write waits in the queue.
+    // Every pool thread held, so that the write waits in the queue. The semaphores go with the last
+    // task that uses them, not with the test.
     QThreadPool &pool = *QThreadPool::globalInstance();
-    QSemaphore held;
-    QSemaphore release;
-    for (int i = 0; i < pool.maxThreadCount(); ++i) {
-        pool.start([&] {
-            held.release();
-            release.acquire();
+    const int threads = pool.maxThreadCount();
+    auto held = std::make_shared<QSemaphore>();
+    auto release = std::make_shared<QSemaphore>();
+    for (int i = 0; i < threads; ++i) {
+        pool.start([held, release] {
+            held->release();
+            release->acquire();
         });
     }
-    held.acquire(pool.maxThreadCount());
+    held->acquire(threads);
     EXPECT_TRUE(RunTask(player->SwitchThePlayback(PlaybackType::RADIO, PlaybackCommand::STOP, nullptr, nullptr,
                                                   nullptr)));
     player.reset();
-    release.release(pool.maxThreadCount());
+    release->release(threads);
 
     ASSERT_TRUE(WaitUntil([&] { return controls.PlaybackStatus() != Shown::Paused; }));
     EXPECT_EQ(controls.PlaybackStatus(), Shown::Stopped);
