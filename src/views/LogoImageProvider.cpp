@@ -51,11 +51,19 @@ void LogoImageProvider::Install(QQmlEngine &engine, ServiceAddress serviceAddres
 QQuickImageResponse *LogoImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     auto *response = new LogoImageResponse;
-    // Finished and deleted where the provider's state is, so that a response the engine dropped is
-    // seen as gone there.
-    response->moveToThread(thread());
+    // Started only once the asking thread is back in its event loop: the engine connects to the end
+    // of a response after this returns and then looks whether it has ended already, so an end in
+    // between would be reported twice, the second time for a response it has deleted.
     QMetaObject::invokeMethod(
-        this, [this, id, requestedSize, target = QPointer(response)] { Serve(id, requestedSize, target); },
+        response,
+        [this, response, id, requestedSize] {
+            // Finished and deleted where the provider's state is, so that a response the engine
+            // dropped is seen as gone there.
+            response->moveToThread(thread());
+            QMetaObject::invokeMethod(
+                this, [this, id, requestedSize, target = QPointer(response)] { Serve(id, requestedSize, target); },
+                Qt::QueuedConnection);
+        },
         Qt::QueuedConnection);
     return response;
 }

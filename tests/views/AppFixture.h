@@ -12,6 +12,7 @@
 #include "views/MainPageBase.h"
 #include "views/MainPageFactory.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlEngine>
 #include <QStandardPaths>
@@ -38,6 +39,17 @@ public:
 class AppFixture : public TempHomeTest {
 protected:
     using App = Shared::Views::App;
+
+    ~AppFixture() override
+    {
+        app.reset();
+        // What the application let go of with deleteLater belongs to this engine and must go while
+        // it is there: a picture still loading is cancelled through the reader that Qt finds by the
+        // engine's address, which the next test's engine is likely to have.
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 
     void SetUp() override
     {

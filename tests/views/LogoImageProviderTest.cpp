@@ -13,7 +13,9 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <memory>
 
 namespace Wavoret::Testing {
@@ -121,6 +123,36 @@ TEST_F(LogoImageProviderTest, AsksWhileTheFirstLoadsFetchOnceAndTheRunKeepsThePi
     EXPECT_EQ(Picture(large).size(), QSize(40, 20));
     EXPECT_EQ(Request(LOGO_PATH, {10, 10}).size(), QSize(10, 5));
     EXPECT_EQ(server.Requests(LOGO_PATH), 1);
+}
+
+// The engine asks on its loading thread, then connects to the response's end and looks whether it
+// has ended already: an end in between is reported twice, and the second report deletes the
+// response again. Here the asking thread stays away from its loop for a while after asking.
+TEST_F(LogoImageProviderTest, AResponseEndsOnlyOnceTheAskingThreadIsBackInItsLoop)
+{
+    QThread asker;
+    asker.start();
+    QObject onAsker;
+    onAsker.moveToThread(&asker);
+    std::atomic<bool> ended{false};
+    std::atomic<bool> endedWhileAsking{false};
+    std::atomic<bool> asked{false};
+    QQuickImageResponse *response = nullptr;
+    QMetaObject::invokeMethod(&onAsker, [&] {
+        // No address: the default picture, which needs no fetch.
+        response = provider.requestImageResponse(QString(), {20, 20});
+        QObject::connect(response, &QQuickImageResponse::finished, response, [&] { ended = true; },
+                         Qt::DirectConnection);
+        QThread::msleep(500);
+        endedWhileAsking = ended.load();
+        asked = true;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return asked.load(); }, 10s));
+    EXPECT_FALSE(endedWhileAsking);
+    EXPECT_TRUE(WaitUntil([&] { return ended.load(); }, 10s));
+    asker.quit();
+    asker.wait();
+    delete response;
 }
 
 TEST_F(LogoImageProviderTest, TheMarkupsAddressFormReachesTheProvider)
