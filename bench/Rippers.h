@@ -23,7 +23,7 @@ public:
     void Start(const QStringList &urls);
     // Marks the start of the measured time.
     void Mark();
-    // Of the processes still running since MarkCpu().
+    // Of the processes still running since Mark().
     double CpuSecondsSinceMark() const;
     long long ContextSwitchesSinceMark() const;
     int Running() const;

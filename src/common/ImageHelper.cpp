@@ -27,6 +27,11 @@ QString ImageHelper::TilesFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/TilesLogotypes");
 }
 
+QString ImageHelper::TileImageFile(const QString &imageName)
+{
+    return QDir(TilesFolder()).filePath(NameCleaner::GetPlainFileName(imageName, QStringLiteral("image")));
+}
+
 QCoro::Task<bool> ImageHelper::SaveUrlImageToLocalFolder(QString imageName, QString imageUrl)
 {
     const std::optional<QByteArray> picture = co_await PictureFetch::Get(imageUrl);
@@ -35,7 +40,7 @@ QCoro::Task<bool> ImageHelper::SaveUrlImageToLocalFolder(QString imageName, QStr
         co_return false;
     }
     const QByteArray bytes = *picture;
-    const QString file = QDir(TilesFolder()).filePath(NameCleaner::GetPlainFileName(imageName, QStringLiteral("image")));
+    const QString file = TileImageFile(imageName);
     // Named, not written inside co_await: g++ 12 destroys a capturing lambda made there twice.
     auto store = [file, bytes] { return QDir().mkpath(TilesFolder()) && FileWorker::WriteWholeFile(file, bytes); };
     co_return co_await PoolWork::Run(std::move(store));

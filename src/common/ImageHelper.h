@@ -9,6 +9,8 @@ namespace Wavoret::Common {
 class ImageHelper {
 public:
     static QString TilesFolder();
+    // Where SaveUrlImageToLocalFolder keeps the picture of that name.
+    static QString TileImageFile(const QString &imageName);
     // The picture at an http or https address (PictureFetch's bounds), stored whole under
     // NameCleaner::GetPlainFileName(imageName, "image") or not at all.
     static QCoro::Task<bool> SaveUrlImageToLocalFolder(QString imageName, QString imageUrl);

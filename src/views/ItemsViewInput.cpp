@@ -69,40 +69,32 @@ void ItemsViewInput::CloseSearchFieldIf(bool closeSearch)
         Q_EMIT SearchFieldCloseRequested();
 }
 
-QCoro::Task<> ItemsViewInput::itemsView_ItemClick(QObject *item, const QString &tag, QPointF position)
+template<typename Handler>
+QCoro::Task<> ItemsViewInput::Forward(Handler handler, QObject *item, QString tag, QPointF position)
 {
     const auto items = navigation();
     if (!items)
         co_return;
     QPointer<ItemsViewInput> self(this);
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
-    const bool closeSearch = co_await items->ItemClick(std::move(input), frameName);
+    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), std::move(tag), position};
+    const bool closeSearch = co_await ((*items).*handler)(std::move(input), frameName);
     if (self)
         CloseSearchFieldIf(closeSearch);
+}
+
+QCoro::Task<> ItemsViewInput::itemsView_ItemClick(QObject *item, const QString &tag, QPointF position)
+{
+    return Forward(&ItemsViewNavigationViewModel::ItemClick, item, tag, position);
 }
 
 QCoro::Task<> ItemsViewInput::itemsView_Tapped(QObject *item, const QString &tag, QPointF position)
 {
-    const auto items = navigation();
-    if (!items)
-        co_return;
-    QPointer<ItemsViewInput> self(this);
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
-    const bool closeSearch = co_await items->Tapped(std::move(input), frameName);
-    if (self)
-        CloseSearchFieldIf(closeSearch);
+    return Forward(&ItemsViewNavigationViewModel::Tapped, item, tag, position);
 }
 
 QCoro::Task<> ItemsViewInput::itemsView_SelectionChanged(QObject *item, QPointF position)
 {
-    const auto items = navigation();
-    if (!items)
-        co_return;
-    QPointer<ItemsViewInput> self(this);
-    ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), QString(), position};
-    const bool closeSearch = co_await items->SelectionChanged(std::move(input), frameName);
-    if (self)
-        CloseSearchFieldIf(closeSearch);
+    return Forward(&ItemsViewNavigationViewModel::SelectionChanged, item, QString(), position);
 }
 
 QCoro::Task<> ItemsViewInput::itemsView_KeyDown(int key, QObject *item, QObject *group, QPointF topLeft)

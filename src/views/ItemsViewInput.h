@@ -50,6 +50,10 @@ public slots:
     void itemsView_PointerPressed();
 
 private:
+    // Hands an item's input to one of the navigation's handlers; the search field closes when it
+    // says so.
+    template<typename Handler>
+    QCoro::Task<> Forward(Handler handler, QObject *item, QString tag, QPointF position);
     void CloseSearchFieldIf(bool closeSearch);
 
     const Common::FrameName frameName;

@@ -64,8 +64,6 @@ public:
     // Null when the markup has no content frame.
     ContentFrame *Frame() const { return contentFrame.get(); }
     NotificationsHolderControl *NotificationsHolder() const { return notificationsHolderControl.get(); }
-    // Null when the markup keeps no place for the service's footer dialog.
-    FooterDialogControl *FooterInfoDialog() const { return footerInfoDialog.get(); }
     // A start (the first one or a restart) is under way or waiting.
     bool IsStarting() const { return startLock.IsLocked(); }
     bool IsPlatformsButtonVisible() const { return platformsButtonVisible; }

@@ -20,6 +20,7 @@
 #include "model/podcast/BroadcastPodcastPodcastListItem.h"
 #include "model/radio/BroadcastRadioListItem.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -237,15 +238,12 @@ TEST_F(ContextShowerTest, TheContextButtonAsksForItsEntrysMenuAtItsCornerInTheWi
     ActivePageKeeper::Instance().set_ActivePage(FrameName::RADIO);
 
     // a button inside a row inside a scrolled list, as the markup's items show their places
-    QObject list, row, button;
-    list.setProperty("x", 0);
-    list.setProperty("y", -200);
-    row.setProperty("x", 20);
-    row.setProperty("y", 260);
-    row.setProperty("parent", QVariant::fromValue(&list));
-    button.setProperty("x", 300);
-    button.setProperty("y", 8);
-    button.setProperty("parent", QVariant::fromValue(&row));
+    QQuickItem list, row, button;
+    list.setY(-200);
+    row.setParentItem(&list);
+    row.setPosition({20, 260});
+    button.setParentItem(&row);
+    button.setPosition({300, 8});
     const Item station = StationItem(QStringLiteral("st-1"));
     button.setProperty("dataContext", AsParameter(station));
 

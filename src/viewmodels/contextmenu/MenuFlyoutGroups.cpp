@@ -50,24 +50,23 @@ MenuFlyoutGroups::MenuFlyoutGroups(WavoretViewModel &wavoretViewModel, Common::F
 
 MenuFlyoutGroups::Status MenuFlyoutGroups::HistoryByControllerId(const QString &id) const
 {
-    const auto *navigation = wavoretViewModel.NavigationController();
-    const auto &updater = navigation ? navigation->StatusUpdater() : nullptr;
-    if (id.isEmpty() || !updater)
-        return nullptr;
-    for (const auto &status : updater->HistoryStatuses())
-        if (status && status->ControllerId() == id)
-            return status;
-    return nullptr;
+    return HistoryBy(id, [](const auto &status) { return status.ControllerId(); });
 }
 
 MenuFlyoutGroups::Status MenuFlyoutGroups::HistoryByAdditionalId(const QString &id) const
+{
+    return HistoryBy(id, [](const auto &status) { return status.AdditionalId(); });
+}
+
+template<typename IdOf>
+MenuFlyoutGroups::Status MenuFlyoutGroups::HistoryBy(const QString &id, IdOf idOf) const
 {
     const auto *navigation = wavoretViewModel.NavigationController();
     const auto &updater = navigation ? navigation->StatusUpdater() : nullptr;
     if (id.isEmpty() || !updater)
         return nullptr;
     for (const auto &status : updater->HistoryStatuses())
-        if (status && status->AdditionalId() == id)
+        if (status && idOf(*status) == id)
             return status;
     return nullptr;
 }

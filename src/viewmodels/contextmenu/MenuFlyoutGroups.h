@@ -65,6 +65,8 @@ public:
 
 private:
     Status HistoryByAdditionalId(const QString &id) const;
+    template<typename IdOf>
+    Status HistoryBy(const QString &id, IdOf idOf) const;
     // The status of the first live controller whose status has that additional id.
     Status LiveByAdditionalId(const QString &id) const;
     bool IsTilePinned(const QString &tileId) const;

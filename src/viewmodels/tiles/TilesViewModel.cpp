@@ -11,7 +11,6 @@
 #include "model/radio/BroadcastRadioSingleStationEntity.h"
 #include "platform/DesktopLaunchers.h"
 
-#include <QDir>
 
 namespace Wavoret::Shared::ViewModel {
 
@@ -89,8 +88,7 @@ QCoro::Task<bool> TilesViewModel::PinAdditionalTile(std::shared_ptr<BroadcastSin
         const bool stored = co_await Common::ImageHelper::SaveUrlImageToLocalFolder(logoFileName, std::move(logo));
         // Without its logo the launcher keeps the default icon.
         if (stored)
-            launcher.Icon = QDir(Common::ImageHelper::TilesFolder())
-                                .filePath(Common::NameCleaner::GetPlainFileName(logoFileName, QStringLiteral("image")));
+            launcher.Icon = Common::ImageHelper::TileImageFile(logoFileName);
     }
     auto write = [launcher] { return DesktopLaunchers::Write(launcher); };
     const bool written = co_await Common::PoolWork::Run(std::move(write));

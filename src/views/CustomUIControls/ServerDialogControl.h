@@ -69,8 +69,6 @@ public:
     void SetServiceServer(const QString &server);
     // The server the session was opened with.
     void UseServerOf(const ViewModel::Modules::Session::SessionControllerModule &session);
-    // Whether a web view can be made in this process; found out once per control.
-    bool IsWebViewAvailable() const { return webViewAvailable; }
 
     // The web view's questions: a navigation stays in the view only on the service's origin and never
     // for a link, which opens in the desktop's browser instead when the person has just touched the

@@ -5,22 +5,9 @@
 #include "modules/navigation/ItemsViewNavigationViewModel.h"
 
 #include <QPointF>
+#include <QQuickItem>
 
 namespace Wavoret::Shared::Command::Context {
-
-namespace {
-
-// The visual item's top-left corner in the window: its position and its parents' added up to the
-// window's root item (scaled or rotated parents are not taken into account).
-QPointF WindowTopLeft(const QObject *item)
-{
-    QPointF topLeft;
-    for (; item != nullptr; item = item->property("parent").value<QObject *>())
-        topLeft += QPointF(item->property("x").toDouble(), item->property("y").toDouble());
-    return topLeft;
-}
-
-} // namespace
 
 ContextShowerGeneralItemCommand::ContextShowerGeneralItemCommand(
     std::shared_ptr<ViewModel::ItemsViewNavigationViewModel> itemsViewNavigation, QObject *parent)
@@ -43,7 +30,9 @@ void ContextShowerGeneralItemCommand::Execute(const QVariant &parameter)
     const auto item = RecordParameter<Types::Base::BroadcastBaseItem>(button->property("dataContext"));
     if (!item)
         return;
-    itemsViewNavigation->CommandContextMenuClicked(item, WindowTopLeft(button),
+    // The button's top-left corner in the window.
+    const auto *visual = qobject_cast<const QQuickItem *>(button);
+    itemsViewNavigation->CommandContextMenuClicked(item, visual ? visual->mapToScene(QPointF()) : QPointF(),
                                                    Model::ActivePageKeeper::Instance().ActivePage());
 }
 

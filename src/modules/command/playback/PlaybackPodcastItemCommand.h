@@ -1,5 +1,5 @@
 #pragma once
-// Plays or stops a podcast's list entry.
+// Plays or stops any list entry: the command the podcast lists are given.
 
 #include "PlayPauseItemCommand.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The command behind the search box's clear button: empties the shared search query and reloads the
-// listing of the dashboard, radio or podcast page when one of them is in front. It acts only while
-// it holds all three modules it was built with.
+// listing of the dashboard or radio page when one of them is in front (the podcast page, still to
+// come, gets the same). It acts only while it holds all three modules it was built with.
 
 #include "modules/command/ICommand.h"
 
