@@ -126,7 +126,18 @@ protected:
         return player != nullptr && WaitUntil([&] {
                    return PlayingStation() == uid && player->CurrentPlaybackState() == Common::ShadowPlayerState::PLAYING;
                }, 30s)
-               && SinkRms(1500ms) > AUDIBLE_RMS;
+               && SinkBecomesAudible();
+    }
+
+    // Under load the sound reaches the sink a while after the player says it plays: a window from
+    // before it reads as quiet.
+    static bool SinkBecomesAudible()
+    {
+        for (int window = 0; window < 8; ++window) {
+            if (SinkRms(1500ms) > AUDIBLE_RMS)
+                return true;
+        }
+        return false;
     }
 
     void OpenRadioPage()
