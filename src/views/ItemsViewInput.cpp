@@ -45,10 +45,13 @@ void ItemsViewInput::InitializeRulesDueToDeviceType(const QList<QObject *> &list
         if (list == nullptr)
             continue;
         list->setProperty("itemClickEnabled", console);
-        if (family == DeviceFamily::MOBILE) {
-            if (selectionLists.contains(list))
-                connect(list, SIGNAL(selectionChanged(QObject *, QPointF)), this,
-                        SLOT(itemsView_SelectionChanged(QObject *, QPointF)), Qt::UniqueConnection);
+        if (family == DeviceFamily::MOBILE && selectionLists.contains(list)) {
+            connect(list, SIGNAL(selectionChanged(QObject *, QPointF)), this,
+                    SLOT(itemsView_SelectionChanged(QObject *, QPointF)), Qt::UniqueConnection);
+        } else if (family == DeviceFamily::MOBILE) {
+            // A list that takes no selections still opens its rows by their tap.
+            connect(list, SIGNAL(tapped(QObject *, QString, QPointF)), this,
+                    SLOT(itemsView_Tapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
         } else if (console) {
             connect(list, SIGNAL(keyPressed(int, QObject *, QObject *, QPointF)), this,
                     SLOT(itemsView_KeyDown(int, QObject *, QObject *, QPointF)), Qt::UniqueConnection);

@@ -2,7 +2,8 @@
 // The list input of a directory page's tile grids and lists, handed to the list input view model with
 // the page's frame name: what the markup raises on every family (pointer pressed, right tap, hold)
 // and, by the stored device family, taps and double taps on desktops, key presses and item clicks on
-// the console, selections on phones. Nothing happens while the page has no such view model.
+// the console, selections on phones (taps on a phone's list that takes no selections). Nothing happens
+// while the page has no such view model.
 //
 // Used on the user interface thread.
 

@@ -1,8 +1,9 @@
 // The radio directory as a person uses it, against the stand-in with PulseAudio's null sink: the
 // radio page from the menu with the service's entries, a genre's list and back by the breadcrumb and
 // by the back button, a station's tile that opens its page and plays, a double tap that plays at
-// once; screenshots of both pages in the three families. Run only inside the stand-in's start script
-// under with-audio.sh.
+// once; in every family the list layout, where a station's "…" button opens its menu at the button;
+// screenshots of both pages and of that menu in the three families. Run only inside the stand-in's
+// start script under with-audio.sh.
 
 #include "StandinAppFixture.h"
 #include "api/requests/Connector.h"
@@ -25,6 +26,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <cmath>
+
 namespace Wavoret::Testing {
 namespace {
 
@@ -34,7 +37,28 @@ using Common::DeviceFamily;
 using Common::Settings::LocalSettings;
 using Shared::Views::MainPageBase;
 
-class RadioPageStandinTest : public StandinAppFixture {};
+class RadioPageStandinTest : public StandinAppFixture {
+protected:
+    // The list row an item of it lies in; null outside a row.
+    static QQuickItem *ListRow(QQuickItem *item)
+    {
+        while (item != nullptr && item->objectName() != QStringLiteral("listRow"))
+            item = item->parentItem();
+        return item;
+    }
+
+    // Through the toolbar's "…" menu, as a person switches the radio page's layout.
+    void ChooseLayout(const QString &toggleName)
+    {
+        Click(VisibleNamed(FrontItem(), QStringLiteral("toolbarCommandBar")));
+        QObject *flyout = FrontItem()->findChild<QObject *>(QStringLiteral("controlContextFlyout"));
+        ASSERT_NE(flyout, nullptr);
+        ASSERT_TRUE(WaitUntil([flyout] { return flyout->property("opened").toBool(); }));
+        QTest::qWait(200);
+        Click(flyout->findChild<QQuickItem *>(toggleName));
+        ASSERT_TRUE(WaitUntil([flyout] { return !flyout->property("opened").toBool(); }));
+    }
+};
 
 TEST_F(RadioPageStandinTest, FromTheRadioHomeIntoAGenreAndBackThenAStationThatPlays)
 {
@@ -90,6 +114,33 @@ TEST_F(RadioPageStandinTest, TheRadioAndStationPagesInEveryFamily)
         Launch(f.family);
         OpenRadioPage();
         Screenshot(QStringLiteral("RadioPageStandinTest-radio-%1").arg(QLatin1String(f.name)).toUtf8().constData());
+        // in the list layout, a station's "…" button opens its menu where the button is
+        ChooseLayout(QStringLiteral("layoutListToggleButton"));
+        Click(ListRow(Entry(QStringLiteral("Jazz"))));
+        // the entry's first visible item with a size is its row's "…" button
+        QQuickItem *more = Entry(QStringLiteral("Wave London"));
+        ASSERT_NE(more, nullptr);
+        ASSERT_EQ(more->objectName(), QStringLiteral("contextButton"));
+        Click(more);
+        QObject *menu = page->PageItem()->findChild<QObject *>(QStringLiteral("ContextFlyout"));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(WaitUntil([menu] { return menu->property("opened").toBool(); }));
+        auto *shown = qvariant_cast<QQuickItem *>(menu->property("contentItem"));
+        ASSERT_NE(shown, nullptr);
+        const QRectF menuArea = shown->mapRectToScene(QRectF(QPointF(), shown->size()));
+        const QRectF buttonArea = more->mapRectToScene(QRectF(QPointF(), more->size()));
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(app->Window()->size())).contains(menuArea));
+        // at the button, moved only as far as the window's edges make it
+        EXPECT_LT(std::abs(menuArea.top() - buttonArea.top()), 60) << menuArea.top() << " " << buttonArea.top();
+        EXPECT_LT(std::abs(menuArea.left() - buttonArea.left()), menuArea.width() + 10)
+            << menuArea.left() << " " << buttonArea.left();
+        QTest::qWait(200);
+        Screenshot(QStringLiteral("RadioPageStandinTest-menu-%1").arg(QLatin1String(f.name)).toUtf8().constData());
+        QTest::keyClick(app->Window(), Qt::Key_Escape);
+        ASSERT_TRUE(WaitUntil([menu] { return !menu->property("opened").toBool(); }));
+        QMetaObject::invokeMethod(FrontItem()->findChild<QObject *>(QStringLiteral("backButton")), "clicked");
+        ASSERT_NE(Entry(QStringLiteral("Jazz")), nullptr) << "back on the radio home";
+        ChooseLayout(QStringLiteral("layoutSpacedTilesToggleButton"));
         // the station page, opened as the list would open it
         QObject *entry = Entry(QStringLiteral("Tone Radio"))->property("dataContext").value<QObject *>();
         auto item = Wavoret::Model::SharedFromQml<Types::Base::BroadcastBaseItem>(entry);
