@@ -2,6 +2,7 @@
 // sound in the null sink (median of the runs), CPU per second of playing, and resident memory growth
 // while playing. Figures are printed, never judged. Run through playback.sh.
 
+#include "ProcessFigures.h"
 #include "engine/connection/IStreamReports.h"
 #include "modules/controller/ControllersOperationModule.h"
 #include "modules/playback/PlayerComponent.h"
@@ -13,11 +14,7 @@
 #include <QCoro/QCoroTask>
 #include <QCoroTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +23,7 @@
 using namespace Wavoret::Shared::ViewModel::Modules;
 namespace Common = Wavoret::Common;
 namespace Types = Wavoret::Types;
+using Wavoret::Bench::ProcessFigures;
 using namespace std::chrono_literals;
 
 namespace {
@@ -95,29 +93,6 @@ private:
     qint64 heardAt = -1;
 };
 
-double CpuSecondsOfSelf()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-double CpuSecondsOf(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / sysconf(_SC_CLK_TCK);
-}
-
-qint64 ResidentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    statm.open(QIODevice::ReadOnly);
-    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE) / 1024;
-}
-
 double Median(QList<qint64> values)
 {
     std::sort(values.begin(), values.end());
@@ -185,24 +160,24 @@ QCoro::Task<> Run(int runs, int cpuSeconds, int memorySeconds)
 
     co_await play(Common::PlaybackCommand::PLAY);
     co_await QCoro::sleepFor(2s);
-    double before = CpuSecondsOfSelf();
+    double before = ProcessFigures::CpuSeconds();
     co_await QCoro::sleepFor(std::chrono::seconds(cpuSeconds));
-    const double oursCpu = (CpuSecondsOfSelf() - before) / cpuSeconds;
+    const double oursCpu = (ProcessFigures::CpuSeconds() - before) / cpuSeconds;
     co_await play(Common::PlaybackCommand::STOP);
     QProcess *gst = StartGst();
     co_await QCoro::sleepFor(2s);
-    before = CpuSecondsOf(gst->processId());
+    before = ProcessFigures::CpuSeconds(gst->processId());
     co_await QCoro::sleepFor(std::chrono::seconds(cpuSeconds));
-    const double theirCpu = (CpuSecondsOf(gst->processId()) - before) / cpuSeconds;
+    const double theirCpu = (ProcessFigures::CpuSeconds(gst->processId()) - before) / cpuSeconds;
     EndGst(gst);
     std::printf("CPU per second of playing over %d s (ms): wavoret %.1f, gst-launch playbin %.1f\n", cpuSeconds,
                 oursCpu * 1000, theirCpu * 1000);
 
     co_await play(Common::PlaybackCommand::PLAY);
     co_await QCoro::sleepFor(5s);
-    const qint64 start = ResidentKb();
+    const qint64 start = ProcessFigures::MemoryOf().residentKib;
     co_await QCoro::sleepFor(std::chrono::seconds(memorySeconds));
-    const qint64 end = ResidentKb();
+    const qint64 end = ProcessFigures::MemoryOf().residentKib;
     co_await play(Common::PlaybackCommand::STOP);
     std::printf("resident memory while playing %d s (KB): %lld at start, %lld at end, growth %lld\n", memorySeconds,
                 static_cast<long long>(start), static_cast<long long>(end), static_cast<long long>(end - start));

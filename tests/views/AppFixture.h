@@ -45,7 +45,7 @@ protected:
         app.reset();
         // What the application let go of with deleteLater belongs to this engine and must go while
         // it is there: a picture still loading is cancelled through the reader that Qt finds by the
-        // engine's address, which the next test's engine is likely to have.
+        // engine's address, which the next test's engine is likely to have. A deletion may post more.
         for (int pass = 0; pass < 3; ++pass) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

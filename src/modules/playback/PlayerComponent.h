@@ -139,8 +139,9 @@ private:
     Controller::ControllersOperationModule &controllersModule;
     QMediaPlayer *currentPlayer;
     std::shared_ptr<CustomSmtcInfo> smtcInfo;
-    // Shared with the background writes, which may outlive the component. It takes no events, so
-    // the write that lets it go last may end it on a pool thread.
+    // Shared with the background writes, which may outlive the component: the write that lets it go
+    // last ends it on a pool thread. Nothing is ever posted to it; its one slot, the event channel's
+    // station changes, is called directly on that channel's thread.
     std::shared_ptr<SMTC::CustomSmtcWorker> smtcWorker;
     std::unique_ptr<MediaStreams::MediaStream> stationSource;
     QList<QMetaObject::Connection> playerConnections;

@@ -11,7 +11,6 @@
 #include "model/radio/BroadcastRadioSingleStationEntity.h"
 #include "platform/DesktopLaunchers.h"
 
-
 namespace Wavoret::Shared::ViewModel {
 
 using Platform::DesktopLaunchers;
