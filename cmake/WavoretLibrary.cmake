@@ -37,3 +37,30 @@ function(wavoret_library name subdirs)
   target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   wavoret_warnings(${name})
 endfunction()
+
+# wavoret_qml_types(<name> <subdirs> URI <uri> [IMPORTS <uri>...] [QML_FILES ...] [<qt_add_qml_module options>])
+# Declares the library as the QML module <uri>: the classes its headers declare to QML (QML_ELEMENT,
+# QML_UNCREATABLE, QML_SINGLETON) are registered from the generated table and described to the QML
+# tooling, under <build>/qml/<uri as folders>. The table includes each header by its bare name, so it
+# alone sees every folder of the library.
+function(wavoret_qml_types name subdirs)
+  cmake_parse_arguments(ARG "" "URI" "" ${ARGN})
+  string(REPLACE "." "/" folder "${ARG_URI}")
+  qt_add_qml_module(${name}
+    URI ${ARG_URI}
+    VERSION 1.0
+    NO_PLUGIN
+    OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${folder}"
+    ${ARG_UNPARSED_ARGUMENTS})
+  set(folders "")
+  foreach(subdir IN LISTS subdirs)
+    file(GLOB_RECURSE headers "${CMAKE_SOURCE_DIR}/src/${subdir}/*.h")
+    foreach(header IN LISTS headers)
+      get_filename_component(dir "${header}" DIRECTORY)
+      list(APPEND folders "${dir}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${name}_qmltyperegistrations.cpp"
+                              TARGET_DIRECTORY ${name} PROPERTIES INCLUDE_DIRECTORIES "${folders}")
+endfunction()

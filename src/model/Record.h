@@ -14,6 +14,7 @@ namespace Wavoret::Model {
 
 class Record : public QObject, public std::enable_shared_from_this<Record> {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     Record() = default;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMetaProperty>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -17,6 +18,8 @@ namespace Wavoret::Model {
 
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("lists are made by the modules")
 
 public:
     static constexpr int RecordRole = Qt::UserRole;

@@ -20,6 +20,13 @@
 //     twin(T, name, Other)               second name over Other's value, plain, on the wire
 //     offwire_twin(T, name, Other)       the same, but no wire member
 //     presence(Name, member)             read-only, true while member is set; not on the wire
+// A row's T is a plain type (QString, int, an enum), which stands for itself, or one of these, so that QML
+// and its tools see the record or list itself rather than a template of ours:
+//     record(X)    std::shared_ptr<X>, seen as X *
+//     records(X)   Wavoret::Model::RecordList<X>, seen as a list of objects
+//     list(X)      Wavoret::Model::ListOf<X>, seen as QList<X>
+//     guarded(X)   QPointer<X>, seen as X *
+// Each record is a type of the QML module of its library, named as its class, made only by C++.
 // A row's T must not contain a top-level comma. The getter has the property's name, the setter is
 // set_<name>; a type named like a property must be written qualified (Common::ItemType). The macro
 // ends in a public section.
@@ -27,14 +34,19 @@
 #include "model/QmlValue.h"
 #include "model/contracts/WireMember.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QString>
 
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #define WAVORET_RECORD(Class, BaseClass, ContractNs, ...)                                                   \
     WAVORET_EACH(WvProps, __VA_ARGS__)                                                                      \
+    QML_ELEMENT                                                                                             \
+    QML_UNCREATABLE("records come from the service and the modules")                                       \
 public:                                                                                                     \
     using Self = Class;                                                                                     \
     using BaseRecord = BaseClass;                                                                           \
@@ -63,7 +75,7 @@ public:
 #define WAVORET_ROW_WvProps_offwire_twin(T, N, O) WAVORET_QPROPERTY(T, N)
 #define WAVORET_ROW_WvProps_presence(N, M) Q_PROPERTY(bool N READ N)
 #define WAVORET_QPROPERTY(T, N, ...)                                                                        \
-    Q_PROPERTY(Wavoret::Model::QmlType<T> N READ qml_##N WRITE qml_set_##N __VA_ARGS__)
+    Q_PROPERTY(WAVORET_QML_TYPE(T) N READ qml_##N WRITE qml_set_##N __VA_ARGS__)
 
 // NOTIFY signals for QML
 #define WAVORET_ROW_WvSignals_
@@ -77,11 +89,13 @@ public:
 
 // C++ accessors
 #define WAVORET_ROW_WvAccess_
-#define WAVORET_ROW_WvAccess_member(T, N, D)                                                                \
+#define WAVORET_ROW_WvAccess_member(T, N, D) WAVORET_ACCESS_MEMBER(WAVORET_CPP_TYPE(T), N)
+#define WAVORET_ACCESS_MEMBER(T, N)                                                                         \
     const T &N() const { return m_##N; }                                                                    \
     void set_##N(T value) { m_##N = std::move(value); }
 #define WAVORET_ROW_WvAccess_notifying(T, N, D) WAVORET_ROW_WvAccess_notifying_via(T, N, D, PropertyChanged)
-#define WAVORET_ROW_WvAccess_notifying_via(T, N, D, E)                                                      \
+#define WAVORET_ROW_WvAccess_notifying_via(T, N, D, E) WAVORET_ACCESS_NOTIFYING(WAVORET_CPP_TYPE(T), N, E)
+#define WAVORET_ACCESS_NOTIFYING(T, N, E)                                                                   \
     const T &N() const { return m_##N; }                                                                    \
     void set_##N(T value)                                                                                   \
     {                                                                                                       \
@@ -89,10 +103,12 @@ public:
         Q_EMIT E(QStringLiteral(#N));                                                                       \
         Q_EMIT N##Changed();                                                                                \
     }
-#define WAVORET_ROW_WvAccess_overridable(T, N, D)                                                           \
+#define WAVORET_ROW_WvAccess_overridable(T, N, D) WAVORET_ACCESS_OVERRIDABLE(WAVORET_CPP_TYPE(T), N)
+#define WAVORET_ACCESS_OVERRIDABLE(T, N)                                                                    \
     virtual T N() const { return m_##N; }                                                                   \
     virtual void set_##N(T value) { m_##N = std::move(value); }
-#define WAVORET_ROW_WvAccess_twin(T, N, O)                                                                  \
+#define WAVORET_ROW_WvAccess_twin(T, N, O) WAVORET_ACCESS_TWIN(WAVORET_CPP_TYPE(T), N, O)
+#define WAVORET_ACCESS_TWIN(T, N, O)                                                                        \
     const T &N() const { return m_##O; }                                                                    \
     void set_##N(T value) { m_##O = std::move(value); }
 #define WAVORET_ROW_WvAccess_offwire_twin(T, N, O) WAVORET_ROW_WvAccess_twin(T, N, O)
@@ -108,7 +124,9 @@ public:
 #define WAVORET_ROW_WvQml_twin(T, N, O) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_offwire_twin(T, N, O) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_presence(N, M)
-#define WAVORET_QML_ACCESS(T, N)                                                                            \
+#define WAVORET_QML_ACCESS(T, N) WAVORET_QML_ACCESS_I(WAVORET_CPP_TYPE(T), WAVORET_QML_TYPE(T), N)
+#define WAVORET_QML_ACCESS_I(T, Q, N)                                                                       \
+    static_assert(std::is_same_v<Q, Wavoret::Model::QmlType<T>>, "the property's spelling is not its type"); \
     Wavoret::Model::QmlType<T> qml_##N() const { return Wavoret::Model::QmlValue<T>::ToQml(N()); }          \
     void qml_set_##N(const Wavoret::Model::QmlType<T> &value)                                               \
     {                                                                                                       \
@@ -117,10 +135,11 @@ public:
 
 // storage
 #define WAVORET_ROW_WvStore_
-#define WAVORET_ROW_WvStore_member(T, N, D) T m_##N = D;
-#define WAVORET_ROW_WvStore_notifying(T, N, D) T m_##N = D;
-#define WAVORET_ROW_WvStore_notifying_via(T, N, D, E) T m_##N = D;
-#define WAVORET_ROW_WvStore_overridable(T, N, D) T m_##N = D;
+#define WAVORET_ROW_WvStore_member(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
+#define WAVORET_ROW_WvStore_notifying(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
+#define WAVORET_ROW_WvStore_notifying_via(T, N, D, E) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
+#define WAVORET_ROW_WvStore_overridable(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
+#define WAVORET_STORE(T, N, D) T m_##N = D;
 #define WAVORET_ROW_WvStore_twin(T, N, O)
 #define WAVORET_ROW_WvStore_offwire_twin(T, N, O)
 #define WAVORET_ROW_WvStore_presence(N, M)
@@ -136,6 +155,32 @@ public:
 #define WAVORET_ROW_WvWire_presence(N, M)
 #define WAVORET_WIRE_ENTRY(N)                                                                               \
     , std::tuple{Wavoret::Contracts::WireMember<&Self::N, &Self::set_##N>{#N, ",\"" #N "\":"}}
+
+// A row's type as C++ stores it and as QML sees it. A wrapped type is told from a plain one by pasting
+// a probe before it: WAVORET_PROBE_record(X) expands to two arguments, WAVORET_PROBE_QString to one.
+#define WAVORET_CPP_TYPE(T) WAVORET_IF(WAVORET_IS_WRAPPED(T))(WAVORET_PASTE(WAVORET_CPP_, T), T)
+#define WAVORET_QML_TYPE(T) WAVORET_IF(WAVORET_IS_WRAPPED(T))(WAVORET_PASTE(WAVORET_QMLT_, T), T)
+#define WAVORET_CPP_record(X) std::shared_ptr<X>
+#define WAVORET_CPP_records(X) Wavoret::Model::RecordList<X>
+#define WAVORET_CPP_list(X) Wavoret::Model::ListOf<X>
+#define WAVORET_CPP_guarded(X) QPointer<X>
+#define WAVORET_QMLT_record(X) X *
+#define WAVORET_QMLT_records(X) QList<QObject *>
+#define WAVORET_QMLT_list(X) QList<X>
+#define WAVORET_QMLT_guarded(X) X *
+#define WAVORET_PROBE_record(X) probed, 1
+#define WAVORET_PROBE_records(X) probed, 1
+#define WAVORET_PROBE_list(X) probed, 1
+#define WAVORET_PROBE_guarded(X) probed, 1
+#define WAVORET_IS_WRAPPED(T) WAVORET_SECOND(WAVORET_PASTE(WAVORET_PROBE_, T), 0, unprobed)
+#define WAVORET_SECOND(...) WAVORET_SECOND_I(__VA_ARGS__)
+#define WAVORET_SECOND_I(a, b, ...) b
+#define WAVORET_IF(condition) WAVORET_PASTE(WAVORET_IF_, condition)
+// Its own pasting: the rows are expanded inside WAVORET_CAT, which cannot expand again there.
+#define WAVORET_PASTE(a, b) WAVORET_PASTE_I(a, b)
+#define WAVORET_PASTE_I(a, b) a##b
+#define WAVORET_IF_0(then, otherwise) otherwise
+#define WAVORET_IF_1(then, otherwise) then
 
 // Applies one pass to every row: pass Props and row member(int, x, 0) give
 // WAVORET_ROW_WvProps_member(int, x, 0). An empty row list gives WAVORET_ROW_WvProps_, which is empty.

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 
@@ -19,6 +20,8 @@ class SplitViewState;
 
 class FrameNavigatorViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // frame: the content frame; splitView: the main page's split view, whose overlaying pane closes

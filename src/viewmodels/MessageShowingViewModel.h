@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 
@@ -17,6 +18,8 @@ namespace Wavoret::Shared::ViewModel {
 
 class MessageShowingViewModel : public Wavoret::Model::Record {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     static constexpr std::chrono::milliseconds TIME_TO_WAIT{2500};

@@ -14,6 +14,7 @@
 #include "model/enums/ApplicationEnums.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 
@@ -21,6 +22,8 @@ class WavoretViewModel;
 
 class SplitViewShell : public Wavoret::Model::Record {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::SplitViewState *SplitView READ qml_SplitView CONSTANT)
 
 public:
@@ -31,14 +34,14 @@ public:
         // the radio, podcast, platforms and sign-in entries need the service
         notifying(bool, IsOnlineMenuEnabled, true),
         notifying(bool, IsQuillonItemVisible, false),
-        member(std::shared_ptr<TabItemModel>, DashboardItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, RadioItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, PodcastItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, RecordItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, PlatformsItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, QuillonItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, SigninItem, std::make_shared<TabItemModel>()),
-        member(std::shared_ptr<TabItemModel>, SettingsItem, std::make_shared<TabItemModel>()))
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), DashboardItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), RadioItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), PodcastItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), RecordItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), PlatformsItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), QuillonItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), SigninItem, std::make_shared<TabItemModel>()),
+        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), SettingsItem, std::make_shared<TabItemModel>()))
 
     SplitViewState &SplitView() { return splitView; }
 

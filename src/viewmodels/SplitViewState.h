@@ -5,10 +5,14 @@
 
 #include "model/Record.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::ViewModel {
 
 class SplitViewState : public Wavoret::Model::Record {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // Numbered as the platform's split-view display modes.

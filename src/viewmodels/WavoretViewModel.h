@@ -26,6 +26,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -33,6 +34,8 @@ namespace Wavoret::Shared::ViewModel {
 
 class WavoretViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::SplitViewShell *PaneShell READ PaneShell CONSTANT)
     Q_PROPERTY(Wavoret::Shared::ViewModel::FrameNavigatorViewModel *FrameNavigator READ FrameNavigator
                    NOTIFY FrameNavigatorChanged)

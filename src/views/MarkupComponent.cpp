@@ -1,14 +1,9 @@
 #include "MarkupComponent.h"
 
+#include "QmlModules.h"
 #include "common/Localization.h"
 
-#include "CustomUIControls/SurfaceMenuControl.h"
-#include "ViewCustomControls/VariableGridView.h"
-#include "attached/WavoretAP.h"
 #include "common/logs/ImprovedLogger.h"
-#include "converters/ConverterTypes.h"
-#include "selectors/TemplateSelectors.h"
-#include "triggers/TriggerTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -45,17 +40,7 @@ QLatin1String CppClassName(const QObject *object)
 MarkupComponent::MarkupComponent(QQmlEngine &engine, QUrl markup, QObject *parent)
     : QObject(parent), engine(engine), markup(std::move(markup))
 {
-    // The types of our own that the markup names, before any markup loads.
-    static const bool registered = [] {
-        Templates::TemplateSelectors::RegisterQmlType();
-        Triggers::RegisterQmlTypes();
-        AttachedProperty::WavoretAP::RegisterQmlType();
-        Converters::RegisterQmlTypes();
-        ViewCustomControls::VariableGridView::RegisterQmlTypes();
-        SurfaceMenuControl::RegisterQmlType();
-        return true;
-    }();
-    Q_UNUSED(registered)
+    QmlModules::Register();
 }
 
 MarkupComponent::~MarkupComponent()

@@ -18,12 +18,12 @@ class SampleRecord : public Model::Record {
     Q_OBJECT
     WAVORET_RECORD(SampleRecord, Model::Record, "Wavoret.Tests",
         notifying_via(int, Level, 0, PropertyChangedForView),
-        member(std::shared_ptr<Types::Base::BroadcastGroup>, group, {}),
+        member(record(Wavoret::Types::Base::BroadcastGroup), group, {}),
         member(QDateTime, when, {}),
         member(qint64, bytes, 0),
         member(double, importance, 0.0),
         member(QVariant, store, {}),
-        member(Model::ListOf<QString>, names, {}),
+        member(list(QString), names, {}),
         offwire_twin(int, level, Level),
         presence(IsGroupPresent, group))
 

@@ -1,7 +1,7 @@
 // The markup's use of a converter: an answer reaches the element, "not set" leaves it at what the
 // markup declared.
 
-#include "views/converters/ConverterTypes.h"
+#include "views/QmlModules.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -16,7 +16,7 @@ namespace {
 
 TEST(ConverterBindingTest, NotSetKeepsTheElementsDefault)
 {
-    Shared::Converters::RegisterQmlTypes();
+    Shared::Views::QmlModules::Register();
     QQmlEngine engine;
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(WAVORET_TEST_QML_DIR "/ConverterProbe.qml")));
     std::unique_ptr<QObject> page(component.create());

@@ -1,6 +1,7 @@
 // The markup picks a tile's delegate with the selectors' key: the same entries get the desktop or the
 // phone templates by the stored device family, read again whenever the delegates are made.
 
+#include "views/QmlModules.h"
 #include "TempHome.h"
 #include "common/settings/LocalSettings.h"
 #include "model/ForQml.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override
     {
         TempHomeTest::SetUp();
-        Shared::Templates::TemplateSelectors::RegisterQmlType();
+        Shared::Views::QmlModules::Register();
     }
 
     // The delegates that a fresh list over the entries makes, as "objectName:width".

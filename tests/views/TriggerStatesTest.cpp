@@ -3,7 +3,7 @@
 
 #include "TempHome.h"
 #include "common/settings/LocalSettings.h"
-#include "views/triggers/TriggerTypes.h"
+#include "views/QmlModules.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -24,7 +24,7 @@ protected:
     {
         TempHomeTest::SetUp();
         LocalSettings::SetDeviceFamily(DeviceFamily::DESKTOP);
-        Shared::Views::Triggers::RegisterQmlTypes();
+        Shared::Views::QmlModules::Register();
         window.resize(1000, 700);
         QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(WAVORET_TEST_QML_DIR "/TriggerStatesProbe.qml")));
         page.reset(qobject_cast<QQuickItem *>(component.create()));

@@ -1,6 +1,7 @@
 // The values attached to elements: an element on which nothing was set reads every default in the
 // value's own type; a value set on one element is that element's alone.
 
+#include "views/QmlModules.h"
 #include "views/attached/WavoretAP.h"
 
 #include <QColor>
@@ -91,7 +92,7 @@ TEST(WavoretAPTest, AValueSetOnOneElementIsThatElementsAlone)
 
 TEST(WavoretAPTest, TheMarkupSetsAndReadsValuesOnItsElements)
 {
-    WavoretAP::RegisterQmlType();
+    Shared::Views::QmlModules::Register();
     QQmlEngine engine;
     QQmlComponent component(&engine, QUrl::fromLocalFile(QStringLiteral(WAVORET_TEST_QML_DIR "/AttachedValuesProbe.qml")));
     const std::unique_ptr<QObject> root(component.create());

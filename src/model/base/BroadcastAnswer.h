@@ -13,9 +13,9 @@ class BroadcastAnswer : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastAnswer, Wavoret::Model::Record, "Wavoret.Types.Base",
         member(QString, TYPE, {}),
-        member(std::shared_ptr<BroadcastBaseItem>, BroadcastItem, {}),
-        member(std::shared_ptr<BroadcastListView>, BroadcastListViewAnswer, {}),
-        member(std::shared_ptr<BroadcastSingleView>, BroadcastSingleViewAnswer, {}),
+        member(record(Wavoret::Types::Base::BroadcastBaseItem), BroadcastItem, {}),
+        member(record(Wavoret::Types::Base::BroadcastListView), BroadcastListViewAnswer, {}),
+        member(record(Wavoret::Types::Base::BroadcastSingleView), BroadcastSingleViewAnswer, {}),
         member(QString, BroadcastStringAnswer, {}))
 
     // True when the part is set and of exactly this class; a derived class does not count.

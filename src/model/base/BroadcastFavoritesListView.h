@@ -12,7 +12,7 @@ class BroadcastFavoritesListView : public BroadcastListView {
         member(QString, activeFavList, {}),
         member(int, allStationsCount, 0),
         member(int, filteredStationsCount, 0),
-        member(Model::RecordList<BroadcastGroup>, groups, {}),
+        member(records(BroadcastGroup), groups, {}),
         member(bool, isDeleteFavListEnabled, false),
         member(QString, massrippingNavigationURL, {}),
         member(QString, massrippingTitle, {}),

@@ -10,8 +10,8 @@ class BroadcastHomeGroupStructure : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastHomeGroupStructure, Wavoret::Model::Record, "Wavoret.Types.Base",
         member(QString, Title, {}),
-        member(std::shared_ptr<BroadcastBaseItem>, HeaderItem, {}),
-        member(Model::RecordList<BroadcastBaseItem>, Items, {}))
+        member(record(Wavoret::Types::Base::BroadcastBaseItem), HeaderItem, {}),
+        member(records(BroadcastBaseItem), Items, {}))
 };
 
 } // namespace Wavoret::Types::Base

@@ -10,7 +10,7 @@ class BroadcastItem : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastItem, Wavoret::Model::Record, "Wavoret.Types.Base",
         member(QString, Path, {}),
-        member(std::shared_ptr<BroadcastBaseItem>, Item, {}))
+        member(record(Wavoret::Types::Base::BroadcastBaseItem), Item, {}))
 };
 
 } // namespace Wavoret::Types::Base

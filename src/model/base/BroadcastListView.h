@@ -10,12 +10,12 @@ namespace Wavoret::Types::Base {
 class BroadcastListView : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastListView, Wavoret::Model::Record, "Wavoret.Types.Base",
-        notifying(Model::RecordList<BroadcastBaseItem>, Data, Model::NewRecordList<BroadcastBaseItem>()),
+        notifying(records(BroadcastBaseItem), Data, Model::NewRecordList<BroadcastBaseItem>()),
         notifying(int, IsFavorite, -1),
         notifying(int, IsPinned, -1),
         member(QString, TYPE, {}),
         member(QString, basePath, {}),
-        member(Model::RecordList<BroadcastBreadcrumb>, breadcrumbs, {}),
+        member(records(BroadcastBreadcrumb), breadcrumbs, {}),
         member(bool, isBackEnabled, false),
         twin(int, isFavorite, IsFavorite),
         member(bool, isNextEnabled, false),
@@ -26,7 +26,7 @@ class BroadcastListView : public Wavoret::Model::Record {
         member(int, revision, 0),
         member(QString, title, QStringLiteral("")),
         // the service sends the entries as "data", which the answer factories take out and build
-        offwire_twin(Model::RecordList<BroadcastBaseItem>, data, Data))
+        offwire_twin(records(BroadcastBaseItem), data, Data))
 
     void RaisePropertyChanged(const QString &propertyName) { Q_EMIT PropertyChanged(propertyName); }
 };

@@ -9,8 +9,8 @@ namespace Wavoret::Types::Base {
 class SortedBroadcast : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(SortedBroadcast, Wavoret::Model::Record, "Wavoret.Types.Base",
-        member(std::shared_ptr<BroadcastBaseItem>, Group, std::make_shared<BroadcastBaseItem>()),
-        member(Model::RecordList<BroadcastBaseItem>, Tiles, Model::NewRecordList<BroadcastBaseItem>()))
+        member(record(Wavoret::Types::Base::BroadcastBaseItem), Group, std::make_shared<BroadcastBaseItem>()),
+        member(records(BroadcastBaseItem), Tiles, Model::NewRecordList<BroadcastBaseItem>()))
 };
 
 } // namespace Wavoret::Types::Base

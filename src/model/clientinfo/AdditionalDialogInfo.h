@@ -11,7 +11,7 @@ class AdditionalDialogInfo : public Wavoret::Model::Record {
         notifying(int, AdditionalDlg, 0),
         notifying(int, ClassOfDlg, 0),
         notifying(bool, IgnoreDontShow, false),
-        notifying(std::shared_ptr<DialogDescriptionObject::DialogDescription>, DialogDescription, {}))
+        notifying(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DialogDescription), DialogDescription, {}))
 };
 
 } // namespace Wavoret::Types::ClientInfo

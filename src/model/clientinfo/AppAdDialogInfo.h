@@ -8,7 +8,7 @@ namespace Wavoret::Types::ClientInfo {
 class AppAdDialogInfo : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(AppAdDialogInfo, Wavoret::Model::Record, "Wavoret.Types.ClientInfo",
-        notifying(std::shared_ptr<DialogDescriptionObject::DialogDescription>, DialogDescription, {}))
+        notifying(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DialogDescription), DialogDescription, {}))
 
     // The area is shown only when its description has something to show.
     bool IsAdInfoPresents() const

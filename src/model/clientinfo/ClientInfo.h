@@ -12,15 +12,15 @@ namespace Wavoret::Types::ClientInfo {
 class ClientInfo : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(ClientInfo, Wavoret::Model::Record, "Wavoret.Types.ClientInfo",
-        member(std::shared_ptr<Wavoret::Types::ClientInfo::Etail>, Etail, {}),
+        member(record(Wavoret::Types::ClientInfo::Etail), Etail, {}),
         member(bool, NotifierAutostart, false),
         member(QVariant, StoreID, {}),
-        member(std::shared_ptr<ClientSystemInfo>, System, {}),
+        member(record(Wavoret::Types::ClientInfo::ClientSystemInfo), System, {}),
         member(bool, TraySeesClient, false),
         member(QString, affiliateid, {}),
         member(QString, wavoret_kind, {}),
         member(QString, wavoret_version, {}),
-        member(Model::RecordList<ClientDeviceInfo>, devices, {}),
+        member(records(ClientDeviceInfo), devices, {}),
         member(QString, language, {}),
         member(QString, machine_uuid, {}),
         member(int, partnerid, 0),

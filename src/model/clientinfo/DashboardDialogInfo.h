@@ -8,7 +8,7 @@ namespace Wavoret::Types::ClientInfo {
 class DashboardDialogInfo : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(DashboardDialogInfo, Wavoret::Model::Record, "Wavoret.Types.ClientInfo",
-        notifying(std::shared_ptr<DialogDescriptionObject::DialogDescription>, DialogDescription, {}))
+        notifying(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DialogDescription), DialogDescription, {}))
 };
 
 } // namespace Wavoret::Types::ClientInfo

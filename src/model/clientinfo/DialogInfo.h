@@ -10,9 +10,9 @@ namespace Wavoret::Types::ClientInfo {
 class DialogInfo : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(DialogInfo, Wavoret::Model::Record, "Wavoret.Types.ClientInfo",
-        notifying(std::shared_ptr<AppAdDialogInfo>, AppAdInfo, {}),
-        notifying(std::shared_ptr<DashboardDialogInfo>, DashboardInfo, {}),
-        notifying(std::shared_ptr<FooterDialogInfo>, FooterInfo, {}))
+        notifying(record(Wavoret::Types::ClientInfo::AppAdDialogInfo), AppAdInfo, {}),
+        notifying(record(Wavoret::Types::ClientInfo::DashboardDialogInfo), DashboardInfo, {}),
+        notifying(record(Wavoret::Types::ClientInfo::FooterDialogInfo), FooterInfo, {}))
 };
 
 } // namespace Wavoret::Types::ClientInfo

@@ -11,7 +11,7 @@ class UpdateDialogInfo : public Wavoret::Model::Record {
         member(int, UpdateButtonState, 0),
         member(QString, UpdateButtonText, {}),
         member(QString, UpdateButtonTooltip, {}),
-        member(std::shared_ptr<DialogDescriptionObject::DialogDescription>, DialogDescription, {}))
+        member(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DialogDescription), DialogDescription, {}))
 };
 
 } // namespace Wavoret::Types::ClientInfo

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Dashboard {
 class BroadcastDashboardListView : public Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastDashboardListView, Base::BroadcastListView, "Wavoret.Types.Dashboard",
-        member(Model::RecordList<Base::BroadcastGroup>, groups, {}))
+        member(records(Base::BroadcastGroup), groups, {}))
 };
 
 } // namespace Wavoret::Types::Dashboard

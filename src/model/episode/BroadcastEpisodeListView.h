@@ -13,7 +13,7 @@ class BroadcastEpisodeListView : public Base::BroadcastListView {
         member(QString, activeFavList, {}),
         member(int, allStationsCount, 0),
         member(int, filteredStationsCount, 0),
-        member(Model::RecordList<Base::BroadcastGroup>, groups, {}),
+        member(records(Base::BroadcastGroup), groups, {}),
         member(bool, isDeleteFavListEnabled, false),
         member(QString, massrippingNavigationURL, {}),
         member(QString, massrippingTitle, {}),

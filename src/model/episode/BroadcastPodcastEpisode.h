@@ -9,7 +9,7 @@ namespace Wavoret::Types::Podcast::Episode {
 class BroadcastPodcastEpisode : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastEpisode, Wavoret::Model::Record, "Wavoret.Types.Podcast.Episode",
-        notifying(std::shared_ptr<LivingItems::ControllerStatus>, Status,
+        notifying(record(Wavoret::Types::LivingItems::ControllerStatus), Status,
                   std::make_shared<LivingItems::ControllerStatus>()),
         member(QString, TYPE, {}),
         member(QString, displayPubDate, {}),

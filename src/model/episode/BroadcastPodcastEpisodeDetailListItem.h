@@ -9,7 +9,7 @@ namespace Wavoret::Types::Podcast::Episode {
 class BroadcastPodcastEpisodeDetailListItem : public Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastEpisodeDetailListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Episode",
-        member(std::shared_ptr<BroadcastPodcastEpisode>, episode, {}),
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),
         member(bool, isDragSource, false),
         member(int, isSubscribed, 0))
 };

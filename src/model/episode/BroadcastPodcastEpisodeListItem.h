@@ -10,10 +10,10 @@ namespace Wavoret::Types::Podcast::Episode {
 class BroadcastPodcastEpisodeListItem : public Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastEpisodeListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Episode",
-        member(std::shared_ptr<BroadcastPodcastEpisode>, episode, {}),
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),
         member(bool, isDragSource, false),
         member(int, isSubscribed, 0),
-        member(std::shared_ptr<Podcast::BroadcastPodcastPodcast>, podcast, {}),
+        member(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastPodcast), podcast, {}),
         presence(IsEpisodeExist, episode),
         presence(IsPodcastExist, podcast))
 };

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Podcast::Episode {
 class BroadcastPodcastSingleEpisodeView : public Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSingleEpisodeView, Base::BroadcastSingleView, "Wavoret.Types.Podcast.Episode",
-        member(std::shared_ptr<BroadcastPodcastSingleEpisodeViewData>, data, {}),
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastSingleEpisodeViewData), data, {}),
         presence(IsDataPresent, data))
 };
 

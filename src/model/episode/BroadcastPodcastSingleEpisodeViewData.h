@@ -11,9 +11,9 @@ class BroadcastPodcastSingleEpisodeViewData : public Base::BroadcastSingleViewDa
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSingleEpisodeViewData, Base::BroadcastSingleViewData,
         "Wavoret.Types.Podcast.Episode",
-        member(std::shared_ptr<BroadcastPodcastEpisode>, episode, {}),
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),
         member(int, isSubscribed, 0),
-        member(std::shared_ptr<Podcast::BroadcastPodcastPodcast>, podcast, {}),
+        member(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastPodcast), podcast, {}),
         presence(IsEpisodePartPresent, episode),
         presence(IsPodcastPartPresent, podcast))
 };

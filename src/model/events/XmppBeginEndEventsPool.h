@@ -9,8 +9,8 @@ namespace Wavoret::Types::Xmpp {
 class XmppBeginEndEventsPool : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(XmppBeginEndEventsPool, Wavoret::Model::Record, "Wavoret.Types.Xmpp",
-        member(std::shared_ptr<XmppTrackBeginEvent>, beginEvent, {}),
-        member(std::shared_ptr<XmppTrackEndEvent>, endEvent, {}))
+        member(record(Wavoret::Types::Xmpp::XmppTrackBeginEvent), beginEvent, {}),
+        member(record(Wavoret::Types::Xmpp::XmppTrackEndEvent), endEvent, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp

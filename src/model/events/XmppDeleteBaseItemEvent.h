@@ -8,7 +8,7 @@ namespace Wavoret::Types::Xmpp::XmppDelete {
 class XmppDeleteBaseItemEvent : public XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppDeleteBaseItemEvent, XmppBaseEvent, "Wavoret.Types.Xmpp.XmppDelete",
-        member(Model::ListOf<qint32>, target, {}))
+        member(list(qint32), target, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp::XmppDelete

@@ -17,7 +17,7 @@ class XmppEndBeginBase : public XmppBaseEvent {
         member(QString, streamUID, {}),
         member(QString, tagstring, {}),
         member(QString, trackOccurrenceUID, {}),
-        member(std::shared_ptr<Media::MediaTrackTags>, trackTags, {}))
+        member(record(Wavoret::Types::Media::MediaTrackTags), trackTags, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Xmpp::XmppInsert {
 class XmppInsertFavListItemEvent : public XmppInsertBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppInsertFavListItemEvent, XmppInsertBaseItemEvent, "Wavoret.Types.Xmpp.XmppInsert",
-        member(Model::RecordList<Favlists::FavoritesFavlist>, data, {}))
+        member(records(Favlists::FavoritesFavlist), data, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp::XmppInsert

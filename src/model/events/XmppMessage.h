@@ -8,7 +8,7 @@ namespace Wavoret::Types::Xmpp {
 class XmppMessage : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(XmppMessage, Wavoret::Model::Record, "Wavoret.Types.Xmpp",
-        member(Model::RecordList<XmppBaseEvent>, events, {}))
+        member(records(XmppBaseEvent), events, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Xmpp::XmppReplace {
 class XmppReplaceFavListItemEvent : public XmppReplaceBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppReplaceFavListItemEvent, XmppReplaceBaseItemEvent, "Wavoret.Types.Xmpp.XmppReplace",
-        member(Model::RecordList<Favlists::FavoritesFavlist>, data, {}))
+        member(records(Favlists::FavoritesFavlist), data, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp::XmppReplace

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Xmpp::XmppReplace {
 class XmppReplaceStreamListItemEvent : public XmppReplaceBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppReplaceStreamListItemEvent, XmppReplaceBaseItemEvent, "Wavoret.Types.Xmpp.XmppReplace",
-        member(Model::RecordList<Radio::BroadcastRadioListItem>, data, {}))
+        member(records(Radio::BroadcastRadioListItem), data, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp::XmppReplace

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Xmpp {
 class XmppTrackBeginEvent : public XmppEndBeginBase {
     Q_OBJECT
     WAVORET_RECORD(XmppTrackBeginEvent, XmppEndBeginBase, "Wavoret.Types.Xmpp",
-        member(std::shared_ptr<XmppPosition>, positionBegin, {}))
+        member(record(Wavoret::Types::Xmpp::XmppPosition), positionBegin, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp

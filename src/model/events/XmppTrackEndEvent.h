@@ -9,7 +9,7 @@ namespace Wavoret::Types::Xmpp {
 class XmppTrackEndEvent : public XmppEndBeginBase {
     Q_OBJECT
     WAVORET_RECORD(XmppTrackEndEvent, XmppEndBeginBase, "Wavoret.Types.Xmpp",
-        member(std::shared_ptr<XmppPosition>, positionEnd, {}))
+        member(record(Wavoret::Types::Xmpp::XmppPosition), positionEnd, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp

@@ -16,13 +16,13 @@ class XmppTrackRealignmentEvent : public XmppBaseEvent {
         member(QString, fingerprintQuality, {}),
         member(int, keep, 0),
         member(bool, maybeIncomplete, false),
-        member(std::shared_ptr<XmppPosition>, positionBegin, {}),
-        member(std::shared_ptr<XmppPosition>, positionEnd, {}),
+        member(record(Wavoret::Types::Xmpp::XmppPosition), positionBegin, {}),
+        member(record(Wavoret::Types::Xmpp::XmppPosition), positionEnd, {}),
         member(QString, silenceQuality, {}),
         member(QString, songID, {}),
         member(QString, streamUID, {}),
         member(QString, trackOccurrenceUID, {}),
-        member(std::shared_ptr<Media::MediaTrackTags>, trackTags, {}))
+        member(record(Wavoret::Types::Media::MediaTrackTags), trackTags, {}))
 };
 
 } // namespace Wavoret::Types::Xmpp

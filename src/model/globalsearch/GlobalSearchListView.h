@@ -9,11 +9,11 @@ namespace Wavoret::Types::GlobalSearch {
 class GlobalSearchListView : public Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(GlobalSearchListView, Base::BroadcastListView, "Wavoret.Types.GlobalSearch",
-        notifying(Model::RecordList<Base::BroadcastBaseItem>, Artists,
+        notifying(records(Base::BroadcastBaseItem), Artists,
                   Model::NewRecordList<Base::BroadcastBaseItem>()),
-        notifying(Model::RecordList<Base::BroadcastBaseItem>, Local, Model::NewRecordList<Base::BroadcastBaseItem>()),
-        offwire_twin(Model::RecordList<Base::BroadcastBaseItem>, artists, Artists),
-        offwire_twin(Model::RecordList<Base::BroadcastBaseItem>, local, Local))
+        notifying(records(Base::BroadcastBaseItem), Local, Model::NewRecordList<Base::BroadcastBaseItem>()),
+        offwire_twin(records(Base::BroadcastBaseItem), artists, Artists),
+        offwire_twin(records(Base::BroadcastBaseItem), local, Local))
 };
 
 } // namespace Wavoret::Types::GlobalSearch

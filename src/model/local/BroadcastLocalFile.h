@@ -12,7 +12,7 @@ namespace Wavoret::Types::Local {
 class BroadcastLocalFile : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastLocalFile, Wavoret::Model::Record, "Wavoret.Types.Local",
-        notifying(std::shared_ptr<LivingItems::ControllerStatus>, Status,
+        notifying(record(Wavoret::Types::LivingItems::ControllerStatus), Status,
                   std::make_shared<LivingItems::ControllerStatus>()),
         member(QString, albumLogo, {}),
         member(QString, albumName, {}),

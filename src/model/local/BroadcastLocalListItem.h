@@ -9,7 +9,7 @@ namespace Wavoret::Types::Local {
 class BroadcastLocalListItem : public Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastLocalListItem, Base::BroadcastBaseItem, "Wavoret.Types.Local",
-        member(std::shared_ptr<BroadcastLocalFile>, file, std::make_shared<BroadcastLocalFile>()))
+        member(record(Wavoret::Types::Local::BroadcastLocalFile), file, std::make_shared<BroadcastLocalFile>()))
 };
 
 } // namespace Wavoret::Types::Local

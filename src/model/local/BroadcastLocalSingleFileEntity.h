@@ -10,7 +10,7 @@ namespace Wavoret::Types::Local {
 class BroadcastLocalSingleFileEntity : public Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastLocalSingleFileEntity, Base::BroadcastSingleView, "Wavoret.Types.Local",
-        member(std::shared_ptr<BroadcastLocalFile>, file, std::make_shared<BroadcastLocalFile>()))
+        member(record(Wavoret::Types::Local::BroadcastLocalFile), file, std::make_shared<BroadcastLocalFile>()))
 };
 
 } // namespace Wavoret::Types::Local

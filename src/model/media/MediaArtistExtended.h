@@ -9,7 +9,7 @@ namespace Wavoret::Types::Media {
 class MediaArtistExtended : public MediaArtist {
     Q_OBJECT
     WAVORET_RECORD(MediaArtistExtended, MediaArtist, "Wavoret.Types.Media",
-        member(std::shared_ptr<StaticInfo::WebContent>, webContent, {}))
+        member(record(Wavoret::Types::StaticInfo::WebContent), webContent, {}))
 };
 
 } // namespace Wavoret::Types::Media

@@ -10,8 +10,8 @@ namespace Wavoret::Types::Podcast {
 class BroadcastPodcastDetailEpisodeItem : public Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastDetailEpisodeItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast",
-        member(std::shared_ptr<Episode::BroadcastPodcastEpisode>, episode, {}),
-        member(std::shared_ptr<BroadcastPodcastDownloadProgress>, percent, {}))
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),
+        member(record(Wavoret::Types::Podcast::BroadcastPodcastDownloadProgress), percent, {}))
 };
 
 } // namespace Wavoret::Types::Podcast

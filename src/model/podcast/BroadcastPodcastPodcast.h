@@ -9,7 +9,7 @@ namespace Wavoret::Types::Podcast::Podcast {
 class BroadcastPodcastPodcast : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastPodcast, Wavoret::Model::Record, "Wavoret.Types.Podcast.Podcast",
-        notifying(std::shared_ptr<LivingItems::ControllerStatus>, Status,
+        notifying(record(Wavoret::Types::LivingItems::ControllerStatus), Status,
                   std::make_shared<LivingItems::ControllerStatus>()),
         member(QString, TYPE, {}),
         member(QString, author, QStringLiteral("")),

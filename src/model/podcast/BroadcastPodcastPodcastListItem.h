@@ -12,8 +12,8 @@ class BroadcastPodcastPodcastListItem : public Base::BroadcastBaseItem {
     WAVORET_RECORD(BroadcastPodcastPodcastListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Podcast",
         member(bool, isDragSource, false),
         member(int, isSubscribed, 0),
-        member(std::shared_ptr<Episode::BroadcastPodcastEpisode>, latestEpisode, {}),
-        member(std::shared_ptr<BroadcastPodcastPodcast>, podcast, {}),
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), latestEpisode, {}),
+        member(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastPodcast), podcast, {}),
         presence(IsLatestEpisodeExist, latestEpisode),
         presence(IsPodcastExist, podcast))
 };

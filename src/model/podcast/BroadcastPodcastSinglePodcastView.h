@@ -9,7 +9,7 @@ namespace Wavoret::Types::Podcast::Podcast {
 class BroadcastPodcastSinglePodcastView : public Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSinglePodcastView, Base::BroadcastSingleView, "Wavoret.Types.Podcast.Podcast",
-        member(std::shared_ptr<BroadcastPodcastSinglePodcastViewData>, data, {}),
+        member(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastSinglePodcastViewData), data, {}),
         presence(IsDataPresent, data))
 };
 

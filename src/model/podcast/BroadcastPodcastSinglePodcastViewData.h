@@ -12,8 +12,8 @@ class BroadcastPodcastSinglePodcastViewData : public Base::BroadcastSingleViewDa
     WAVORET_RECORD(BroadcastPodcastSinglePodcastViewData, Base::BroadcastSingleViewData,
         "Wavoret.Types.Podcast.Podcast",
         member(int, isSubscribed, 0),
-        member(std::shared_ptr<Episode::BroadcastPodcastEpisode>, latestEpisode, {}),
-        member(std::shared_ptr<BroadcastPodcastPodcast>, podcast, {}),
+        member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), latestEpisode, {}),
+        member(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastPodcast), podcast, {}),
         presence(IsPodcastPartPresent, podcast),
         presence(IsLatestEpisodePartPresent, latestEpisode))
 };

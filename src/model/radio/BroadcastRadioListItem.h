@@ -10,9 +10,9 @@ namespace Wavoret::Types::Radio {
 class BroadcastRadioListItem : public Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioListItem, Base::BroadcastBaseItem, "Wavoret.Types.Radio",
-        notifying(std::shared_ptr<Base::BroadcastCurrentPlaying>, CurrentlyPlaying, {}),
-        twin(std::shared_ptr<Base::BroadcastCurrentPlaying>, currentlyPlaying, CurrentlyPlaying),
-        member(std::shared_ptr<BroadcastRadioStream>, stream, {}),
+        notifying(record(Wavoret::Types::Base::BroadcastCurrentPlaying), CurrentlyPlaying, {}),
+        twin(record(Wavoret::Types::Base::BroadcastCurrentPlaying), currentlyPlaying, CurrentlyPlaying),
+        member(record(Wavoret::Types::Radio::BroadcastRadioStream), stream, {}),
         presence(IsStreamExist, stream),
         presence(IsCurrentlyPlayingExist, currentlyPlaying))
 };

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Radio {
 class BroadcastRadioSingleStationEntity : public Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioSingleStationEntity, Base::BroadcastSingleView, "Wavoret.Types.Radio",
-        member(std::shared_ptr<BroadcastRadioSingleStationEntityData>, data, {}),
+        member(record(Wavoret::Types::Radio::BroadcastRadioSingleStationEntityData), data, {}),
         presence(IsDataPresent, data))
 };
 

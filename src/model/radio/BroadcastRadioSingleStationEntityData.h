@@ -11,10 +11,10 @@ namespace Wavoret::Types::Radio {
 class BroadcastRadioSingleStationEntityData : public Base::BroadcastSingleViewData {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioSingleStationEntityData, Base::BroadcastSingleViewData, "Wavoret.Types.Radio",
-        notifying_via(std::shared_ptr<Base::BroadcastCurrentPlaying>, CurrentlyPlaying,
+        notifying_via(record(Wavoret::Types::Base::BroadcastCurrentPlaying), CurrentlyPlaying,
                       std::make_shared<Base::BroadcastCurrentPlaying>(), PropertyChangedForSingleView),
-        twin(std::shared_ptr<Base::BroadcastCurrentPlaying>, currentlyPlaying, CurrentlyPlaying),
-        member(std::shared_ptr<BroadcastRadioStream>, stream, {}))
+        twin(record(Wavoret::Types::Base::BroadcastCurrentPlaying), currentlyPlaying, CurrentlyPlaying),
+        member(record(Wavoret::Types::Radio::BroadcastRadioStream), stream, {}))
 
 Q_SIGNALS:
     void PropertyChangedForSingleView(const QString &name);

@@ -9,7 +9,7 @@ namespace Wavoret::Types::Radio {
 class BroadcastRadioStreamExtended : public BroadcastRadioStream {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioStreamExtended, BroadcastRadioStream, "Wavoret.Types.Radio",
-        member(std::shared_ptr<StaticInfo::WebContent>, webContent, {}))
+        member(record(Wavoret::Types::StaticInfo::WebContent), webContent, {}))
 };
 
 } // namespace Wavoret::Types::Radio

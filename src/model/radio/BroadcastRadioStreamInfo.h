@@ -12,9 +12,9 @@ class BroadcastRadioStreamInfo : public Wavoret::Model::Record {
         member(bool, CanRecordApart, false),
         member(bool, CanRecordContinue, false),
         member(bool, IsRecording, false),
-        member(std::shared_ptr<Radio::BroadcastRadioListItem>, RadiostationInfo, {}),
+        member(record(Wavoret::Types::Radio::BroadcastRadioListItem), RadiostationInfo, {}),
         member(QString, StreamUid, {}),
-        member(std::shared_ptr<BroadcastCurrentPlaying>, XmppInfo, {}))
+        member(record(Wavoret::Types::Base::BroadcastCurrentPlaying), XmppInfo, {}))
 };
 
 } // namespace Wavoret::Types::Base

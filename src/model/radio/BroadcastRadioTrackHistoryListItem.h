@@ -10,7 +10,7 @@ class BroadcastRadioTrackHistoryListItem : public Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioTrackHistoryListItem, Base::BroadcastBaseItem, "Wavoret.Types.Radio",
         member(QString, time, {}),
-        member(std::shared_ptr<Media::MediaTrackTags>, track, {}),
+        member(record(Wavoret::Types::Media::MediaTrackTags), track, {}),
         member(QString, trackOccurrenceUID, {}))
 };
 

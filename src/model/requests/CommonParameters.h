@@ -22,7 +22,7 @@ class CommonParameters : public Wavoret::Model::Record {
         member(QString, Name, {}),
         // -1: the refresh sends no tile parameters
         member(int, TileCountDivider, -1),
-        member(Model::ListOf<QString>, StringItems, Model::NewList<QString>()),
+        member(list(QString), StringItems, Model::NewList<QString>()),
         member(QString, SpawnFromResource, {}),
         member(QString, SpawnToResource, {}))
 };

@@ -13,7 +13,7 @@ class StreamMirrors : public Wavoret::Model::Record {
         member(int, bitrate, 0),
         member(int, fingerprintRecording, 0),
         member(QString, fingerprintSecret, {}),
-        member(Model::ListOf<QString>, mirrors, {}),
+        member(list(QString), mirrors, {}),
         member(QString, name, {}),
         member(int, offsetFromTagChange, 0),
         member(int, postPad, 0),

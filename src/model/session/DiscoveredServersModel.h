@@ -11,7 +11,7 @@ class DiscoveredServersModel : public Wavoret::Model::Record {
         // false only for the stand-in of an offline start
         member(bool, isServersReal, true),
         // one empty name, not an empty list, until an answer replaces it
-        member(Model::ListOf<QString>, server, std::make_shared<QList<QString>>(QList<QString>{QStringLiteral("")})))
+        member(list(QString), server, std::make_shared<QList<QString>>(QList<QString>{QStringLiteral("")})))
 };
 
 } // namespace Wavoret::Types::Session

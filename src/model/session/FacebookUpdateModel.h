@@ -10,7 +10,7 @@ class FacebookUpdateModel : public Requests::ErrorResponseModel {
     Q_OBJECT
     WAVORET_RECORD(FacebookUpdateModel, Requests::ErrorResponseModel, "Wavoret.Types.Session",
         member(QString, wavoretlogin, {}),
-        member(std::shared_ptr<FacebookData>, facebook, {}),
+        member(record(Wavoret::Types::Session::FacebookData), facebook, {}),
         member(QString, password, {}),
         member(QString, username, {}))
 };

@@ -11,9 +11,9 @@ class InitialDataGroup : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(InitialDataGroup, Wavoret::Model::Record, "Wavoret.Types.Session",
         member(bool, isReal, true),
-        member(std::shared_ptr<GeoDataModel>, GeoData, {}),
-        member(std::shared_ptr<DiscoveredServersModel>, DiscoveredServers, {}),
-        member(std::shared_ptr<SessionDataModel>, SessionData, {}))
+        member(record(Wavoret::Types::Session::GeoDataModel), GeoData, {}),
+        member(record(Wavoret::Types::Session::DiscoveredServersModel), DiscoveredServers, {}),
+        member(record(Wavoret::Types::Session::SessionDataModel), SessionData, {}))
 };
 
 } // namespace Wavoret::Types::Session

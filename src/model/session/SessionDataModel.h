@@ -10,7 +10,7 @@ namespace Wavoret::Types::Session {
 class SessionDataModel : public Requests::ErrorResponseModel {
     Q_OBJECT
     WAVORET_RECORD(SessionDataModel, Requests::ErrorResponseModel, "Wavoret.Types.Session",
-        member(std::shared_ptr<FacebookData>, facebook, std::make_shared<FacebookData>()),
+        member(record(Wavoret::Types::Session::FacebookData), facebook, std::make_shared<FacebookData>()),
         // false only for the stand-in session of an offline start
         member(bool, isSessionReal, true),
         member(QString, jid, QStringLiteral("")),

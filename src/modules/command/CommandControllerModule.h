@@ -24,6 +24,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -38,6 +39,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Command {
 
 class CommandControllerModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     WAVORET_COMMAND_PROPERTY(Wavoret::Shared::Command::Playback::PlaybackRadioItemCommand, PlaybackRadioItemCommand)
     WAVORET_COMMAND_PROPERTY(Wavoret::Shared::Command::Recording::RecordingRadioItemCommand, RecordingRadioItemCommand)
     WAVORET_COMMAND_PROPERTY(Wavoret::Shared::Command::Navigation::NavigationRadioListItemCommand,

@@ -4,11 +4,14 @@
 
 #include <QObject>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Command {
 
 class ICommand : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using QObject::QObject;

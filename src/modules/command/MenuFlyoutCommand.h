@@ -13,6 +13,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -39,6 +40,8 @@ namespace Wavoret::Shared::Command {
 
 class MenuFlyoutCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using SessionControllerModule = ViewModel::Modules::Session::SessionControllerModule;

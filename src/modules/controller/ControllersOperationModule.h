@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Controller {
 
 class ControllersOperationModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using ItemController = Wavoret::Controller::ItemController;

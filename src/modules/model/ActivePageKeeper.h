@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 
@@ -16,6 +17,8 @@ namespace Wavoret::Shared::Model {
 
 class ActivePageKeeper : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Common::FrameName ActivePage READ ActivePage WRITE set_ActivePage NOTIFY ActivePageChanged)
 
 public:

@@ -8,12 +8,15 @@
 #include "model/base/BroadcastHomeGroupStructure.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Model {
 
 class GroupedCollectionSource : public Wavoret::Model::RecordListModel,
                                 public std::enable_shared_from_this<GroupedCollectionSource> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using Groups = Wavoret::Model::RecordList<Types::Base::BroadcastHomeGroupStructure>;

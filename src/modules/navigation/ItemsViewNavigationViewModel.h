@@ -18,6 +18,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointF>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>
@@ -30,6 +31,8 @@ class WavoretViewModel;
 
 class ItemsViewNavigationViewModel : public QObject, public std::enable_shared_from_this<ItemsViewNavigationViewModel> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using Item = std::shared_ptr<Types::Base::BroadcastBaseItem>;

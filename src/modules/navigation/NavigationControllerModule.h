@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <type_traits>
@@ -35,6 +36,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Navigation {
 
 class NavigationControllerModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using RecordNavigationViewModel = RecordingTabViewModel::RecordNavigationViewModel;

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -27,6 +28,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Notification {
 
 class NotificationModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // The process uses Instance; a test may make a module of its own.

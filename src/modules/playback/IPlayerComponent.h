@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -18,6 +19,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Playback {
 
 class IPlayerComponent : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using Station = std::shared_ptr<Types::Radio::BroadcastRadioSingleStationEntity>;

@@ -25,6 +25,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -51,6 +52,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Playback {
 
 class PlaybackControllerModule : public QObject, public IPlaybackControl {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::Playback::PlaybackStates *States READ States NOTIFY StatesChanged)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Playback::IPlayerComponent *Player READ Player NOTIFY PlayerChanged)
 

@@ -17,6 +17,7 @@
 #include "engine/controller/ItemController.h"
 
 #include <QMediaPlayer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>
@@ -41,6 +42,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Playback {
 
 class PlayerComponent : public IPlayerComponent {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Common::MediaType CurrentMediaType READ CurrentMediaType NOTIFY PropertyChanged)
     Q_PROPERTY(Wavoret::Common::ShadowPlayerState CurrentPlaybackState READ CurrentPlaybackState NOTIFY PropertyChanged)
     Q_PROPERTY(double Volume READ Volume WRITE set_Volume NOTIFY PropertyChanged)

@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -21,6 +22,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Playback {
 
 class VideoElementsBox : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     enum class MediaPlayerLocation : qint32 { UNLOCATED = 0, FOOTER = 1, EPISODE = 2, SINGLE_LOCAL = 3 };

@@ -5,6 +5,7 @@
 #include "RecorderComponent.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -12,6 +13,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Recorder {
 
 class RadioRecorder : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using Station = RecorderComponent::Station;

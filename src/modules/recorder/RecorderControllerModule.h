@@ -6,6 +6,7 @@
 #include "RadioRecorder.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Recorder {
 
 class RecorderControllerModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::Modules::Recorder::RadioRecorder *RadioRecorder READ RadioRecorder NOTIFY
                    RadioRecorderChanged)
 

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <mutex>
@@ -28,6 +29,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Search {
 
 class GlobalSearchControllerModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(QString SearchQuery READ SearchQuery WRITE SetSearchQuery NOTIFY SearchQueryChanged)
     Q_PROPERTY(bool InProgress READ InProgress NOTIFY InProgressChanged)
 

@@ -22,6 +22,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -29,6 +30,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Session {
 
 class SessionControllerModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(bool SignedIn READ SignedIn WRITE set_SignedIn NOTIFY SignedInChanged)
     Q_PROPERTY(QString UserName READ UserName WRITE set_UserName NOTIFY UserNameChanged)
     Q_PROPERTY(QString VisibleUserName READ VisibleUserName WRITE set_VisibleUserName NOTIFY VisibleUserNameChanged)

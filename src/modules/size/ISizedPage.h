@@ -5,11 +5,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::Modules::Size {
 
 class ISizedPage : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     virtual QString Name() const = 0;

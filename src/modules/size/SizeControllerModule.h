@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <functional>
@@ -29,6 +30,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Size {
 
 class SizeControllerModule : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(int SearchMaxWidth READ SearchMaxWidth WRITE set_SearchMaxWidth NOTIFY SearchMaxWidthChanged)
     Q_PROPERTY(int TitleMaxWidth READ TitleMaxWidth WRITE set_TitleMaxWidth NOTIFY TitleMaxWidthChanged)
     Q_PROPERTY(double ContextMenuMaxHeight READ ContextMenuMaxHeight WRITE set_ContextMenuMaxHeight NOTIFY

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@ namespace Wavoret::Shared::ViewModel::ContextMenu {
 
 class MenuFlyoutItem : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(QString Text READ Text WRITE set_Text NOTIFY TextChanged)
     Q_PROPERTY(QString Icon READ Icon WRITE set_Icon NOTIFY IconChanged)
     Q_PROPERTY(QString Style READ Style WRITE set_Style NOTIFY StyleChanged)

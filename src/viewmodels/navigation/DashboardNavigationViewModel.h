@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ class WavoretViewModel;
 
 class DashboardNavigationViewModel : public QObject, public std::enable_shared_from_this<DashboardNavigationViewModel> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::Model::PageStateModel::DashboardPageStateModel *BroadcastPageState READ
                    BroadcastPageState CONSTANT)
 

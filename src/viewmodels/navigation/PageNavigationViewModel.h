@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ class RadioNavigationViewModel;
 
 class PageNavigationViewModel : public QObject, public std::enable_shared_from_this<PageNavigationViewModel> {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(bool IsBackButtonEnabled READ IsBackButtonEnabled WRITE set_IsBackButtonEnabled NOTIFY
                    IsBackButtonEnabledChanged)
     Q_PROPERTY(bool IsHomeButtonEnabled READ IsHomeButtonEnabled WRITE set_IsHomeButtonEnabled NOTIFY

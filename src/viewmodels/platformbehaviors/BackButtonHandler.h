@@ -10,6 +10,7 @@
 #include "model/enums/ApplicationEnums.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 class FrameNavigatorViewModel;
@@ -23,6 +24,8 @@ namespace Wavoret::Shared::ViewModel::PlatformBehaviors {
 
 class BackButtonHandler : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // Takes the root view model's frame navigator and navigation module and starts answering the

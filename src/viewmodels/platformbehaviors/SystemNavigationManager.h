@@ -5,11 +5,14 @@
 // Used on the user interface thread.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::PlatformBehaviors {
 
 class SystemNavigationManager : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     struct BackRequestedEventArgs {

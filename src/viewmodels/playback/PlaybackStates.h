@@ -9,6 +9,7 @@
 
 #include <QMarginsF>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -16,6 +17,8 @@ namespace Wavoret::Shared::ViewModel::Playback {
 
 class PlaybackStates : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::Playback::ViewUnit *HeaderUnit READ qml_HeaderUnit CONSTANT)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Playback::ViewUnit *FooterUnit READ qml_FooterUnit CONSTANT)
     Q_PROPERTY(Wavoret::Shared::ViewModel::Playback::ViewUnit *PlayingUnit READ qml_PlayingUnit CONSTANT)

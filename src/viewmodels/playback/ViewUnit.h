@@ -33,7 +33,7 @@ class ViewUnit : public Wavoret::Model::Record {
         notifying(bool, IsPreviousEnabled, false),
         notifying(bool, IsNextEnabled, false),
         notifying(bool, IsCentralEnabled, true),
-        notifying(std::shared_ptr<Types::Base::BroadcastSingleView>, SingleView, {}))
+        notifying(record(Wavoret::Types::Base::BroadcastSingleView), SingleView, {}))
     Q_PROPERTY(int MediaContentType READ MediaContentTypeNumber NOTIFY MediaContentTypeChanged)
     Q_PROPERTY(int MediaTypeNumberPresentation READ MediaTypeNumberPresentation NOTIFY MediaTypeNumberPresentationChanged)
     Q_PROPERTY(int CentralIcon READ CentralIconNumber NOTIFY CentralIconChanged)

@@ -15,6 +15,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ namespace Wavoret::Shared::ViewModel::RecordingTabViewModel {
 
 class RecordNavigationViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::RecordingTabViewModel::RecordedStreamsViewer *RecordedViewer READ
                    qml_RecordedViewer CONSTANT)
     Q_PROPERTY(bool AtLeastOneItemExist READ AtLeastOneItemExist NOTIFY AtLeastOneItemExistChanged)

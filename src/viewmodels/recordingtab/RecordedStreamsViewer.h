@@ -15,11 +15,14 @@
 #include "model/RecordListModel.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::RecordingTabViewModel {
 
 class RecordedStreamsViewer : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::Model::RecordingTabModel::BlockParametersModel *BlockParameters READ qml_BlockParameters
                    NOTIFY BlockParametersChanged)
     Q_PROPERTY(Wavoret::Model::RecordListModel *MixedFilesList READ qml_MixedFilesList NOTIFY MixedFilesListChanged)

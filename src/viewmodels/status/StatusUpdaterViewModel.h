@@ -21,6 +21,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -45,6 +46,8 @@ class RecordNavigationViewModel;
 
 class StatusUpdaterViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using ControllerStatus = ItemStatusUpdater::ControllerStatus;

@@ -20,17 +20,6 @@ SurfaceMenuControl::SurfaceMenuControl(QQuickItem *parent)
     setVisible(false);
 }
 
-void SurfaceMenuControl::RegisterQmlType()
-{
-    static const bool registered = [] {
-        // Without it the markup sees only the items' properties of the first Qt Quick release.
-        qmlRegisterRevision<QQuickItem, 254>("Wavoret.CustomUIControls", 1, 0);
-        qmlRegisterType<SurfaceMenuControl>("Wavoret.CustomUIControls", 1, 0, "SurfaceMenuControl");
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
 void SurfaceMenuControl::SetDataContext(QObject *value)
 {
     dataContext = value;

@@ -13,13 +13,16 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 namespace Wavoret::Shared::Views {
 
+// The markup's SurfaceMenuControl.qml extends it under another name.
 class SurfaceMenuControl : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(SurfaceMenuControlBase)
     // The tile's item.
     Q_PROPERTY(QObject *dataContext READ DataContext WRITE SetDataContext NOTIFY dataContextChanged)
     // Plain: the tile sets it before it loads.
@@ -33,9 +36,6 @@ public:
 
     // Collapsed until shown.
     explicit SurfaceMenuControl(QQuickItem *parent = nullptr);
-
-    // Registers the type as "SurfaceMenuControl" of "Wavoret.CustomUIControls" once per process.
-    static void RegisterQmlType();
 
     QObject *DataContext() const { return dataContext; }
     void SetDataContext(QObject *value);

@@ -7,6 +7,7 @@ namespace Wavoret::Shared::Views::ViewCustomControls {
 
 class ArtistGridView : public VariableGridView {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ArtistGridViewBase)
 
 public:
     static constexpr qreal DEFAULT_ITEM_WIDTH = 80.0;

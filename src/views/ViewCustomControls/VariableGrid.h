@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Views {
 class SurfaceMenuControl;
@@ -21,6 +22,7 @@ class VariableGridView;
 
 class VariableGrid : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     // The tile's entry.
     Q_PROPERTY(QObject *dataContext READ DataContext WRITE SetDataContext NOTIFY dataContextChanged)
     // The grid the tile lies in, once the tile is in a window; its sizes place the tile.

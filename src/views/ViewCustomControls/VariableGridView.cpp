@@ -30,20 +30,6 @@ VariableGridView::VariableGridView(qreal defaultItemWidth, qreal defaultItemHeig
 {
 }
 
-void VariableGridView::RegisterQmlTypes()
-{
-    static const bool registered = [] {
-        constexpr const char *uri = "Wavoret.ViewCustomControls";
-        // Without it the markup sees only the items' properties of the first Qt Quick release.
-        qmlRegisterRevision<QQuickItem, 254>(uri, 1, 0);
-        qmlRegisterType<VariableGridView>(uri, 1, 0, "VariableGridView");
-        qmlRegisterType<ArtistGridView>(uri, 1, 0, "ArtistGridView");
-        qmlRegisterType<VariableGrid>(uri, 1, 0, "VariableGrid");
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
-
 int VariableGridView::ColumnsFor(qreal width, qreal itemWidth)
 {
     return itemWidth > 0 ? static_cast<int>(std::floor(width / itemWidth)) : MAX_ROWS_OR_COLUMNS;

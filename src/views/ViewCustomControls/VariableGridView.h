@@ -16,13 +16,16 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Views::ViewCustomControls {
 
 class VariableGrid;
 
+// The markup's VariableGridView.qml extends it under another name.
 class VariableGridView : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(VariableGridViewBase)
     Q_PROPERTY(Wavoret::Shared::Model::GroupedCollectionSource *source READ Source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(qreal itemWidth READ ItemWidth WRITE SetItemWidth NOTIFY itemWidthChanged)
     Q_PROPERTY(qreal itemHeight READ ItemHeight WRITE SetItemHeight NOTIFY itemHeightChanged)
@@ -37,9 +40,6 @@ public:
     static constexpr int MAX_ROWS_OR_COLUMNS = 3;
 
     explicit VariableGridView(QQuickItem *parent = nullptr);
-
-    // Registers the grids and the tile root with "Wavoret.ViewCustomControls" once per process.
-    static void RegisterQmlTypes();
 
     // The whole cells of itemWidth that fit into width; MAX_ROWS_OR_COLUMNS without a cell width.
     static int ColumnsFor(qreal width, qreal itemWidth);

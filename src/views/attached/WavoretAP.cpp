@@ -1,5 +1,7 @@
 #include "WavoretAP.h"
 
+#include "views/QmlModules.h"
+
 namespace Wavoret::Shared::AttachedProperty {
 
 const QString WavoretAP::DEFAULT_ICON_PATH = QStringLiteral(
@@ -7,22 +9,16 @@ const QString WavoretAP::DEFAULT_ICON_PATH = QStringLiteral(
 
 WavoretAP::WavoretAP(QObject *parent) : QObject(parent) {}
 
-void WavoretAP::RegisterQmlType()
-{
-    static const int registered = qmlRegisterType<WavoretAP>("Wavoret", 1, 0, "WavoretAP");
-    Q_UNUSED(registered)
-}
-
 WavoretAP *WavoretAP::On(QObject *element)
 {
     // The engine looks attached values up through the registered type; so does this.
-    RegisterQmlType();
+    Views::QmlModules::Register();
     return qobject_cast<WavoretAP *>(qmlAttachedPropertiesObject<WavoretAP>(element, true));
 }
 
 const WavoretAP &WavoretAP::Of(const QObject *element)
 {
-    RegisterQmlType();
+    Views::QmlModules::Register();
     static const WavoretAP defaults;
     const auto *values = qobject_cast<const WavoretAP *>(qmlAttachedPropertiesObject<WavoretAP>(element, false));
     return values != nullptr ? *values : defaults;

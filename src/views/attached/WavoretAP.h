@@ -26,6 +26,7 @@ private:                                                                        
 
 class WavoretAP : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     QML_ATTACHED(WavoretAP)
 
 public:
@@ -34,8 +35,6 @@ public:
 
     explicit WavoretAP(QObject *parent = nullptr);
 
-    // Registers the type with the QML module "Wavoret"; later calls do nothing.
-    static void RegisterQmlType();
     static WavoretAP *qmlAttachedProperties(QObject *element) { return new WavoretAP(element); }
 
     // The values of an element, made at the first write: what a Set on it changes.

@@ -4,10 +4,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class DurationConverter : public ValueConverter {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit DurationConverter(QObject *parent = nullptr);

@@ -4,10 +4,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromActivePageToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForDashboardPage, valueForDashboardPage)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForRadioPage, valueForRadioPage)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForPodcastPage, valueForPodcastPage)

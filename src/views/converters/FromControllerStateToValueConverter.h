@@ -4,10 +4,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromControllerStateToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, ControllerState, controllerState)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForControllerState, valueForControllerState)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForOther, valueForOther)

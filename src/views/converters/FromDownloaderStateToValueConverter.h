@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromDownloaderStateToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForInactive, valueForInactive)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForDownloading, valueForDownloading)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForPaused, valueForPaused)

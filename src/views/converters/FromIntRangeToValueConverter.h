@@ -3,10 +3,13 @@
 
 #include "views/converters/FromRangeToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromIntRangeToValueConverter : public FromRangeToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromIntRangeToValueConverter(QObject *parent = nullptr)

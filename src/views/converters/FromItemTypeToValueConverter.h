@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromItemTypeToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, SelectedItemType, selectedItemType)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForSelected, valueForSelected)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForOther, valueForOther)

@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromMediaTypeToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForUnknownType, valueForUnknownType)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForAudioType, valueForAudioType)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForVideoType, valueForVideoType)

@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromPlaybackStateToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForStopped, valueForStopped)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForConnecting, valueForConnecting)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForBuffering, valueForBuffering)

@@ -4,11 +4,13 @@
 #include "views/converters/GenericValueConverter.h"
 
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Converters {
 
 class FromRangeToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QList<qint32>, FirstRange, firstRange)
     WAVORET_CONVERTER_PROPERTY(QList<qint32>, SecondRange, secondRange)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForFirstRange, valueForFirstRange)

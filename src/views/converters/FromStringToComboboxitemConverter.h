@@ -3,10 +3,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class FromStringToComboboxitemConverter : public ValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     Q_INVOKABLE QVariant convertBack(const QVariant &value, const QVariant &parameter = QVariant()) const;

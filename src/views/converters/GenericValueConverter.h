@@ -10,11 +10,13 @@
 #include <QFont>
 
 #include <initializer_list>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Converters {
 
 class GenericValueConverter : public ValueConverter {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     // The result types of the closed converters, each with its value before the markup sets one.

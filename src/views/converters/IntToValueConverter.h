@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class IntToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, IntValue1, intValue1)
     WAVORET_CONVERTER_PROPERTY(qint32, IntValue2, intValue2)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForIntValue1, valueForIntValue1)

@@ -4,10 +4,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class IntToValueConverterWithParameter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, ValueForRule1, valueForRule1)
     WAVORET_CONVERTER_PROPERTY(qint32, ValueForRule2, valueForRule2)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForEquals, valueForEquals)

@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class NullToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForNull, valueForNull)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForNotNull, valueForNotNull)
 

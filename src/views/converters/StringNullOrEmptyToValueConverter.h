@@ -3,10 +3,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class StringNullOrEmptyToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForIsNullOrEmpty, valueForIsNullOrEmpty)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForNotNullOrEmpty, valueForNotNullOrEmpty)
     WAVORET_CONVERTER_PROPERTY(bool, IsReverse, isReverse)

@@ -4,10 +4,13 @@
 
 #include "views/converters/GenericValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters {
 
 class StringToValueConverter : public GenericValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QString, StringValue1, stringValue1)
     WAVORET_CONVERTER_PROPERTY(QString, StringValue2, stringValue2)
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForStringValue1, valueForStringValue1)

@@ -22,6 +22,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 // A property that the markup sets, over the member name: under its own name, and under the member's
 // (the name with a small first letter), as QML object declarations need it.
@@ -33,6 +34,7 @@ namespace Wavoret::Shared::Converters {
 
 class ValueConverter : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit ValueConverter(QObject *parent = nullptr);

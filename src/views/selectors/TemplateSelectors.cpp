@@ -31,13 +31,6 @@ TemplateSelectors::TemplateSelectors(QObject *parent)
 {
 }
 
-void TemplateSelectors::RegisterQmlType()
-{
-    static const int registered = qmlRegisterSingletonType<TemplateSelectors>(
-        "Wavoret", 1, 0, "TemplateSelectors", [](QQmlEngine *, QJSEngine *) { return new TemplateSelectors; });
-    Q_UNUSED(registered)
-}
-
 TileChoice TemplateSelectors::Tile(QObject *item) const
 {
     return tiles.SelectTemplateCore(item, LocalSettings::DeviceFamily(), Common::HouseKeeper::ApplicationWorkingMode());

@@ -10,18 +10,17 @@
 #include "TileItemTemplateSelector.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Templates {
 
 class TemplateSelectors : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     explicit TemplateSelectors(QObject *parent = nullptr);
-
-    // Registers the singleton with QML once per process; the application object calls it before it
-    // loads any markup.
-    static void RegisterQmlType();
 
     Q_INVOKABLE Wavoret::Shared::Templates::TileChoice Tile(QObject *item) const;
     Q_INVOKABLE QString ListTemplateKey(QObject *item) const;

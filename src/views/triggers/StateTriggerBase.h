@@ -3,11 +3,13 @@
 // (State { when: trigger.active }). A trigger starts inactive and tells only of real changes.
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Views::Triggers {
 
 class StateTriggerBase : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool active READ Active NOTIFY activeChanged)
 
 public:

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
 
@@ -13,6 +14,7 @@ namespace Wavoret::Shared::Views::Triggers {
 
 class TriggerWindow : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     // A child of the trigger; Attach finds the holder.

@@ -3,10 +3,13 @@
 
 #include "StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers {
 
 class VisualSizeTrigger : public StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Sizes PossibleSizes READ PossibleSizes WRITE SetPossibleSizes)
 
 public:

@@ -3,10 +3,13 @@
 
 #include "views/triggers/WindowSizeTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers {
 
 class VisualSize_720_Trigger : public WindowSizeTrigger {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit VisualSize_720_Trigger(QObject *parent = nullptr) : WindowSizeTrigger(Band(720, 900), parent) {}

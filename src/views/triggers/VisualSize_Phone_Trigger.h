@@ -3,10 +3,13 @@
 
 #include "views/triggers/WindowSizeTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers {
 
 class VisualSize_Phone_Trigger : public WindowSizeTrigger {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     explicit VisualSize_Phone_Trigger(QObject *parent = nullptr) : WindowSizeTrigger(Phone(), parent) {}

@@ -10,6 +10,7 @@
 #include <QQmlParserStatus>
 
 #include <limits>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Views::Triggers {
 
@@ -17,6 +18,7 @@ class TriggerWindow;
 
 class WindowSizeTrigger : public StateTriggerBase, public QQmlParserStatus {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)
 
 public:

@@ -9,8 +9,8 @@ namespace Wavoret::Types::ClientInfo::DialogDescriptionObject {
 class DescriptionCustom : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(DescriptionCustom, Wavoret::Model::Record, "Wavoret.Types.ClientInfo.DialogDescriptionObject",
-        member(std::shared_ptr<Pos>, pos, {}),
-        member(std::shared_ptr<Size>, size, {}),
+        member(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::Pos), pos, {}),
+        member(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::Size), size, {}),
         member(int, style, 0))
 };
 

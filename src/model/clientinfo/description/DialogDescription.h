@@ -10,9 +10,9 @@ namespace Wavoret::Types::ClientInfo::DialogDescriptionObject {
 class DialogDescription : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(DialogDescription, Wavoret::Model::Record, "Wavoret.Types.ClientInfo.DialogDescriptionObject",
-        member(std::shared_ptr<DescriptionCustom>, Custom, {}),
-        member(std::shared_ptr<DescriptionGeneral>, General, {}),
-        member(std::shared_ptr<DescriptionInAppPage>, InAppPage, {}))
+        member(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DescriptionCustom), Custom, {}),
+        member(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DescriptionGeneral), General, {}),
+        member(record(Wavoret::Types::ClientInfo::DialogDescriptionObject::DescriptionInAppPage), InAppPage, {}))
 };
 
 } // namespace Wavoret::Types::ClientInfo::DialogDescriptionObject

@@ -6,6 +6,7 @@
 #include "modules/command/ICommand.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 class ItemsViewNavigationViewModel;
@@ -15,6 +16,8 @@ namespace Wavoret::Shared::Command::Context {
 
 class ContextShowerGeneralItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // May be null.

@@ -7,6 +7,7 @@
 #include "modules/command/ICommand.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 class StatusUpdaterViewModel;
@@ -16,6 +17,8 @@ namespace Wavoret::Shared::Command::Download {
 
 class DownloadingEpisodeItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // The downloader is not owned; either may be null.

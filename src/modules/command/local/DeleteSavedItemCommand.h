@@ -4,6 +4,7 @@
 #include "modules/command/ICommand.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::RecordingTabViewModel {
 class RecordNavigationViewModel;
@@ -13,6 +14,8 @@ namespace Wavoret::Shared::Command::Local {
 
 class DeleteSavedItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using RecordNavigationViewModel = ViewModel::RecordingTabViewModel::RecordNavigationViewModel;

@@ -4,6 +4,8 @@
 
 #include "modules/command/ICommand.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::ViewModel::Modules::Playback {
 class IPlaybackControl;
 }
@@ -12,6 +14,8 @@ namespace Wavoret::Shared::Command::Media {
 
 class MediaElementCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // Not owned; may be null.

@@ -5,6 +5,7 @@
 #include "modules/command/ICommand.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 class FrameNavigatorViewModel;
@@ -20,6 +21,8 @@ namespace Wavoret::Shared::Command::Navigation {
 
 class NavigationGeneralListItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using RecordNavigationViewModel = ViewModel::RecordingTabViewModel::RecordNavigationViewModel;

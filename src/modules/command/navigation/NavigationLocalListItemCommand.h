@@ -6,6 +6,7 @@
 #include "model/base/BroadcastBaseItem.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 class FrameNavigatorViewModel;
@@ -18,6 +19,8 @@ namespace Wavoret::Shared::Command::Navigation {
 
 class NavigationLocalListItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using RecordNavigationViewModel = ViewModel::RecordingTabViewModel::RecordNavigationViewModel;

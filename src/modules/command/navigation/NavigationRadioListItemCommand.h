@@ -4,6 +4,7 @@
 #include "modules/command/ICommand.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel {
 class FrameNavigatorViewModel;
@@ -14,6 +15,8 @@ namespace Wavoret::Shared::Command::Navigation {
 
 class NavigationRadioListItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // The frame navigator is not owned; either may be null.

@@ -5,6 +5,7 @@
 #include "modules/command/ICommand.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::Modules::Notification {
 class NotificationModule;
@@ -14,6 +15,8 @@ namespace Wavoret::Shared::Command::Notification {
 
 class NotificationItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // The module is not owned.

@@ -7,6 +7,7 @@
 #include "model/base/BroadcastBaseItem.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::Modules::Playback {
 class IPlaybackControl;
@@ -16,6 +17,8 @@ namespace Wavoret::Shared::Command::Playback {
 
 class PlayPauseItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using Item = std::shared_ptr<Types::Base::BroadcastBaseItem>;

@@ -3,10 +3,14 @@
 
 #include "PlayPauseItemCommand.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Command::Playback {
 
 class PlaybackLocalItemCommand : public PlayPauseItemCommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     using PlayPauseItemCommand::PlayPauseItemCommand;

@@ -3,6 +3,8 @@
 
 #include "PlayPauseItemCommand.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::ViewModel {
 class RadioNavigationViewModel;
 }
@@ -11,6 +13,8 @@ namespace Wavoret::Shared::Command::Playback {
 
 class PlaybackRadioItemCommand : public PlayPauseItemCommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // The playback module is not owned; either may be null.

@@ -3,6 +3,8 @@
 
 #include "modules/command/ICommand.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::ViewModel::Modules::Recorder {
 class RecorderControllerModule;
 }
@@ -11,6 +13,8 @@ namespace Wavoret::Shared::Command::Recording {
 
 class RecordingRadioItemCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // Not owned; may be null.

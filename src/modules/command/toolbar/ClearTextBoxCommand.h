@@ -5,6 +5,8 @@
 
 #include "modules/command/ICommand.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::ViewModel {
 class FrameNavigatorViewModel;
 }
@@ -19,6 +21,8 @@ namespace Wavoret::Shared::Command::Toolbar {
 
 class ClearTextBoxCommand : public ICommand {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // None of the three is owned; each may be null.

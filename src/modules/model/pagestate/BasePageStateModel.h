@@ -17,13 +17,13 @@ namespace Wavoret::Shared::Model::PageStateModel {
 class BasePageStateModel : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(BasePageStateModel, Wavoret::Model::Record, "Wavoret.Shared.Model.PageStateModel",
-        notifying(std::shared_ptr<GroupedCollectionSource>, ServerItemsCollectionViewSource,
+        notifying(record(Wavoret::Shared::Model::GroupedCollectionSource), ServerItemsCollectionViewSource,
                   std::make_shared<GroupedCollectionSource>()),
-        notifying(std::shared_ptr<Types::Base::BroadcastBreadcrumb>, LatestBroadcastBreadcrumb,
+        notifying(record(Wavoret::Types::Base::BroadcastBreadcrumb), LatestBroadcastBreadcrumb,
                   std::make_shared<Types::Base::BroadcastBreadcrumb>()),
         // null until the first list answer
-        notifying(std::shared_ptr<Types::Base::BroadcastListView>, ListViewAnswer, {}),
-        notifying(std::shared_ptr<Types::Base::BroadcastListView>, InternalListViewData,
+        notifying(record(Wavoret::Types::Base::BroadcastListView), ListViewAnswer, {}),
+        notifying(record(Wavoret::Types::Base::BroadcastListView), InternalListViewData,
                   std::make_shared<Types::Base::BroadcastListView>()),
         notifying(QMarginsF, ListMargin, {}),
         notifying(bool, IsSearchListView, false))

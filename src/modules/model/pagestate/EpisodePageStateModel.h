@@ -15,14 +15,14 @@ class EpisodePageStateModel : public BasePageStateModel {
     WAVORET_RECORD(EpisodePageStateModel, BasePageStateModel, "Wavoret.Shared.Model.PageStateModel",
         notifying(int, IsFavorite, 0),
         notifying(int, ItemID, 0),
-        notifying(std::shared_ptr<Types::Podcast::Episode::BroadcastPodcastSingleEpisodeView>, SingleEpisodeView,
+        notifying(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastSingleEpisodeView), SingleEpisodeView,
                   std::make_shared<Types::Podcast::Episode::BroadcastPodcastSingleEpisodeView>()),
-        notifying(std::shared_ptr<Types::Podcast::Podcast::BroadcastPodcastPodcast>, CurrentPodcast,
+        notifying(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastPodcast), CurrentPodcast,
                   std::make_shared<Types::Podcast::Podcast::BroadcastPodcastPodcast>()),
         // comes with a fresh controller status of its own
-        notifying(std::shared_ptr<Types::Podcast::Episode::BroadcastPodcastEpisode>, CurrentEpisode,
+        notifying(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), CurrentEpisode,
                   std::make_shared<Types::Podcast::Episode::BroadcastPodcastEpisode>()),
-        notifying(std::shared_ptr<Types::Base::BroadcastListView>, EpisodesListViewData,
+        notifying(record(Wavoret::Types::Base::BroadcastListView), EpisodesListViewData,
                   std::make_shared<Types::Base::BroadcastListView>()),
         notifying(int, PlayingEpisodeIndex, 0))
 };

@@ -34,10 +34,10 @@ class SurfaceMenuButton : public Wavoret::Model::Record {
         member(QString, IconSource1, {}),
         // two-state buttons only
         member(QString, IconSource2, {}),
-        member(QPointer<QObject>, Command, {}),
+        member(guarded(QObject), Command, {}),
         // the item, or for the context-menu button the button itself
-        member(QPointer<QObject>, CommandParameter, {}),
-        member(std::shared_ptr<Types::Base::BroadcastBaseItem>, DataContext, {}))
+        member(guarded(QObject), CommandParameter, {}),
+        member(record(Wavoret::Types::Base::BroadcastBaseItem), DataContext, {}))
 };
 
 } // namespace Wavoret::Shared::Model::SurfaceMenu

@@ -12,7 +12,7 @@ class SurfaceMenuSet : public Wavoret::Model::Record {
     Q_OBJECT
     WAVORET_RECORD(SurfaceMenuSet, Wavoret::Model::Record, "Wavoret.Shared.Model.SurfaceMenu",
         member(Common::SurfaceMenuSetType, SetType, Common::SurfaceMenuSetType::UNKNOWN),
-        member(Wavoret::Model::RecordList<SurfaceMenuButton>, ButtonsInSet,
+        member(records(SurfaceMenuButton), ButtonsInSet,
                Wavoret::Model::NewRecordList<SurfaceMenuButton>()))
 };
 

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 
@@ -19,6 +20,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams {
 
 class MediaStream : public QIODevice {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // What the player should have before it starts: enough for a pack late by a second or two.

@@ -4,10 +4,14 @@
 
 #include "MediaStream.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams {
 
 class RadioMp3Stream : public MediaStream {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     static constexpr qint32 DEFAULT_1152 = 1152;

@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>
@@ -19,6 +20,8 @@ namespace Wavoret::Shared::ViewModel::Modules::Playback::SMTC {
 
 class CustomSmtcWorker : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the modules")
 
 public:
     // Shown when an item has no cover of its own, on the families that show covers.

@@ -3,10 +3,13 @@
 
 #include "views/converters/FromDownloaderStateToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Downloading {
 
 class FromDownloaderStateToVisibilityConverter : public FromDownloaderStateToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromDownloaderStateToVisibilityConverter(QObject *parent = nullptr)

@@ -3,10 +3,13 @@
 
 #include "views/converters/FromActivePageToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromActivePageToVisibilityConverter : public FromActivePageToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromActivePageToVisibilityConverter(QObject *parent = nullptr)

@@ -3,10 +3,13 @@
 
 #include "views/converters/BoolToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromBoolToColorConverter : public BoolToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromBoolToColorConverter(QObject *parent = nullptr) : BoolToValueConverter(BrushResult(), parent) {}

@@ -3,10 +3,13 @@
 
 #include "views/converters/BoolToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromBoolToFontWeightConverter : public BoolToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromBoolToFontWeightConverter(QObject *parent = nullptr) : BoolToValueConverter(FontWeightResult(), parent)

@@ -3,10 +3,13 @@
 
 #include "views/converters/BoolToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromBoolToVisibilityConverter : public BoolToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromBoolToVisibilityConverter(QObject *parent = nullptr) : BoolToValueConverter(VisibilityResult(), parent)

@@ -3,10 +3,13 @@
 
 #include "views/converters/IntToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromIntToBooleanConverter : public IntToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromIntToBooleanConverter(QObject *parent = nullptr) : IntToValueConverter(BooleanResult(), parent) {}

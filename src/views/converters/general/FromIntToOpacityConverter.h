@@ -3,10 +3,13 @@
 
 #include "views/converters/IntToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromIntToOpacityConverter : public IntToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromIntToOpacityConverter(QObject *parent = nullptr) : IntToValueConverter(Int32Result(), parent) {}

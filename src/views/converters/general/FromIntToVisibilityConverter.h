@@ -3,10 +3,13 @@
 
 #include "views/converters/IntToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromIntToVisibilityConverter : public IntToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromIntToVisibilityConverter(QObject *parent = nullptr) : IntToValueConverter(VisibilityResult(), parent)

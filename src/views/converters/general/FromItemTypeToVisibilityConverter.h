@@ -3,10 +3,13 @@
 
 #include "views/converters/FromItemTypeToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromItemTypeToVisibilityConverter : public FromItemTypeToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromItemTypeToVisibilityConverter(QObject *parent = nullptr)

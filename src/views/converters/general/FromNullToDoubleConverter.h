@@ -3,10 +3,13 @@
 
 #include "views/converters/NullToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromNullToDoubleConverter : public NullToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromNullToDoubleConverter(QObject *parent = nullptr) : NullToValueConverter(DoubleResult(), parent) {}

@@ -3,10 +3,13 @@
 
 #include "views/converters/StringNullOrEmptyToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromStringNullOrEmptyToVisibilityConverter : public StringNullOrEmptyToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromStringNullOrEmptyToVisibilityConverter(QObject *parent = nullptr)

@@ -3,10 +3,13 @@
 
 #include "views/converters/StringToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromStringToBooleanConverter : public StringToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromStringToBooleanConverter(QObject *parent = nullptr) : StringToValueConverter(BooleanResult(), parent)

@@ -3,10 +3,13 @@
 
 #include "views/converters/VisibilityToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class FromVisibilityToIntConverter : public VisibilityToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromVisibilityToIntConverter(QObject *parent = nullptr) : VisibilityToValueConverter(Int32Result(), parent)

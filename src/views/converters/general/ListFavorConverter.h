@@ -3,10 +3,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class ListFavorConverter : public ValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 protected:
     // A missing mark answers "not set".

@@ -3,10 +3,13 @@
 
 #include "views/converters/general/CurrentPositionConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class MaxPositionConverter : public CurrentPositionConverter {
     Q_OBJECT
+    QML_ELEMENT
 };
 
 } // namespace Wavoret::Shared::Converters::General

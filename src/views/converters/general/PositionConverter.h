@@ -3,10 +3,13 @@
 
 #include "views/converters/DurationConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::General {
 
 class PositionConverter : public DurationConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 protected:
     QVariant Convert(const QVariant &value, const QVariant &parameter) const override;

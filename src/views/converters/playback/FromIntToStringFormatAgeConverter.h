@@ -3,10 +3,13 @@
 
 #include "views/converters/general/AgeConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromIntToStringFormatAgeConverter : public General::AgeConverter {
     Q_OBJECT
+    QML_ELEMENT
 };
 
 } // namespace Wavoret::Shared::Converters::Playback

@@ -3,10 +3,13 @@
 
 #include "views/converters/FromMediaTypeToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromMediaTypeToVisibilityConverter : public FromMediaTypeToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromMediaTypeToVisibilityConverter(QObject *parent = nullptr)

@@ -3,10 +3,13 @@
 
 #include "views/converters/FromPlaybackStateToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromPlaybackStateToOpacityConverter : public FromPlaybackStateToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromPlaybackStateToOpacityConverter(QObject *parent = nullptr)

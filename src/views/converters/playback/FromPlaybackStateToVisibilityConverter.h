@@ -3,10 +3,13 @@
 
 #include "views/converters/FromPlaybackStateToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromPlaybackStateToVisibilityConverter : public FromPlaybackStateToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromPlaybackStateToVisibilityConverter(QObject *parent = nullptr)

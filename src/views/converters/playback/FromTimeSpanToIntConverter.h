@@ -3,10 +3,13 @@
 
 #include "views/converters/DurationConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromTimeSpanToIntConverter : public DurationConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 protected:
     // A missing duration answers "not set".

@@ -4,10 +4,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromUnitToVisibilityConverter : public ValueConverter {
     Q_OBJECT
+    QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, NeededMediaType, neededMediaType)
 
 protected:

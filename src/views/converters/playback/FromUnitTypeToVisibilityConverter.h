@@ -3,10 +3,13 @@
 
 #include "views/converters/FromUnitTypeToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class FromUnitTypeToVisibilityConverter : public FromUnitTypeToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromUnitTypeToVisibilityConverter(QObject *parent = nullptr)

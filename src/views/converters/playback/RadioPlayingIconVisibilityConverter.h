@@ -3,10 +3,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Playback {
 
 class RadioPlayingIconVisibilityConverter : public ValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 protected:
     QVariant Convert(const QVariant &value, const QVariant &parameter) const override;

@@ -3,10 +3,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Recording {
 
 class FromIntToPathConverter : public ValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 protected:
     // A missing quality answers "not set".

@@ -3,10 +3,13 @@
 
 #include "views/converters/FromRecordingStateToValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Recording {
 
 class FromRecordStateToVisibilityConverter : public FromRecordingStateToValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit FromRecordStateToVisibilityConverter(QObject *parent = nullptr)

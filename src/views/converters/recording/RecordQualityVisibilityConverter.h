@@ -4,10 +4,13 @@
 
 #include "views/converters/ValueConverter.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Converters::Recording {
 
 class RecordQualityVisibilityConverter : public ValueConverter {
     Q_OBJECT
+    QML_ELEMENT
 
 protected:
     // A missing quality answers "not set".

@@ -3,10 +3,13 @@
 
 #include "DataTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class BooleanDataTrigger : public DataTrigger<BooleanDataTrigger, bool> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)
     Q_PROPERTY(bool TriggerValue READ TriggerValue WRITE SetTriggerValue NOTIFY TriggerValueChanged)
     // The markup assigns only names that start in lower case.

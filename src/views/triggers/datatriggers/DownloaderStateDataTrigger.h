@@ -5,10 +5,13 @@
 
 #include "model/enums/DirectoryEnums.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class DownloaderStateDataTrigger : public DataTrigger<DownloaderStateDataTrigger, Wavoret::Common::ShadowDownloaderState> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::ShadowDownloaderState DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)
     Q_PROPERTY(Wavoret::Common::ShadowDownloaderState TriggerValue READ TriggerValue WRITE SetTriggerValue NOTIFY TriggerValueChanged)
     // The markup assigns only names that start in lower case.

@@ -3,10 +3,13 @@
 
 #include "DataTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class IntegerDataTrigger : public DataTrigger<IntegerDataTrigger, qint32> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(qint32 DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)
     Q_PROPERTY(qint32 TriggerValue READ TriggerValue WRITE SetTriggerValue NOTIFY TriggerValueChanged)
     // The markup assigns only names that start in lower case.

@@ -5,10 +5,13 @@
 
 #include "model/enums/DirectoryEnums.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class PlaybackStateDataTrigger : public DataTrigger<PlaybackStateDataTrigger, Wavoret::Common::ShadowPlayerState> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::ShadowPlayerState DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)
     Q_PROPERTY(Wavoret::Common::ShadowPlayerState TriggerValue READ TriggerValue WRITE SetTriggerValue NOTIFY TriggerValueChanged)
     // The markup assigns only names that start in lower case.

@@ -3,10 +3,13 @@
 
 #include "DataTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class StringDataTrigger : public DataTrigger<StringDataTrigger, QString> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)
     Q_PROPERTY(QString TriggerValue READ TriggerValue WRITE SetTriggerValue NOTIFY TriggerValueChanged)
     // The markup assigns only names that start in lower case.

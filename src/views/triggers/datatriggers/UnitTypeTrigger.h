@@ -5,10 +5,13 @@
 
 #include "model/enums/ApplicationEnums.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class UnitTypeTrigger : public DataTrigger<UnitTypeTrigger, Wavoret::Common::UnitType> {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::UnitType DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)
     Q_PROPERTY(Wavoret::Common::UnitType TriggerValue READ TriggerValue WRITE SetTriggerValue NOTIFY TriggerValueChanged)
     // The markup assigns only names that start in lower case.

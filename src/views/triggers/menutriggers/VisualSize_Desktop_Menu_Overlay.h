@@ -3,10 +3,13 @@
 
 #include "views/triggers/WindowSizeTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
 
 class VisualSize_Desktop_Menu_Overlay : public WindowSizeTrigger {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit VisualSize_Desktop_Menu_Overlay(QObject *parent = nullptr) : WindowSizeTrigger(Band(0, 548), parent) {}

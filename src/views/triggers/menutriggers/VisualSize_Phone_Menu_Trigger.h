@@ -3,10 +3,13 @@
 
 #include "views/triggers/WindowSizeTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
 
 class VisualSize_Phone_Menu_Trigger : public WindowSizeTrigger {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     explicit VisualSize_Phone_Menu_Trigger(QObject *parent = nullptr) : WindowSizeTrigger(Phone(), parent) {}

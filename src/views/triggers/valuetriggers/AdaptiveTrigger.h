@@ -5,6 +5,8 @@
 
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers {
 class TriggerWindow;
 }
@@ -13,6 +15,7 @@ namespace Wavoret::Shared::CustomStateTriggers {
 
 class AdaptiveTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(double MinWindowWidth READ MinWindowWidth WRITE SetMinWindowWidth)
     Q_PROPERTY(double MinWindowHeight READ MinWindowHeight WRITE SetMinWindowHeight)
 

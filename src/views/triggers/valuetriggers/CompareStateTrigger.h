@@ -6,11 +6,13 @@
 #include "views/triggers/StateTriggerBase.h"
 
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class CompareStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QVariant Value READ Value WRITE SetValue)
     Q_PROPERTY(QVariant CompareTo READ CompareTo WRITE SetCompareTo)
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::Comparison Comparison READ Comparison WRITE SetComparison)

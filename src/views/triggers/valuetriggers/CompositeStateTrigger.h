@@ -8,11 +8,13 @@
 
 #include <QList>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class CompositeStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::LogicalOperator Operator READ Operator WRITE SetOperator)
 
 public:

@@ -4,10 +4,13 @@
 #include "ValueTriggerEnums.h"
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class DeviceFamilyStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::DeviceFamily DeviceFamily READ DeviceFamily WRITE SetDeviceFamily)
 
 public:

@@ -5,11 +5,13 @@
 #include "views/triggers/StateTriggerBase.h"
 
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class EqualityStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QVariant Value READ Value WRITE SetValue)
 
 public:

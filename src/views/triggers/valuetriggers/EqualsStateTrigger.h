@@ -3,10 +3,13 @@
 
 #include "EqualityStateTrigger.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class EqualsStateTrigger : public EqualityStateTrigger {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QVariant EqualTo READ EqualTo WRITE SetEqualTo)
 
 public:

@@ -4,6 +4,8 @@
 
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views::Triggers {
 class TriggerWindow;
 }
@@ -12,6 +14,7 @@ namespace Wavoret::Shared::CustomStateTriggers {
 
 class FullScreenModeTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool IsFullScreen READ IsFullScreen WRITE SetIsFullScreen)
 
 public:

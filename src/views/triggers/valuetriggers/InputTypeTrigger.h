@@ -7,11 +7,13 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class InputTypeTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::PointerDeviceType PointerType READ PointerType WRITE SetPointerType)
     Q_PROPERTY(QQuickItem *TargetElement READ TargetElement WRITE SetTargetElement)
 

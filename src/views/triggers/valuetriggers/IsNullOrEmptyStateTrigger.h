@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 class QAbstractItemModel;
 
@@ -14,6 +15,7 @@ namespace Wavoret::Shared::CustomStateTriggers {
 
 class IsNullOrEmptyStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QVariant Value READ Value WRITE SetValue)
 
 public:

@@ -3,10 +3,13 @@
 
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class IsTypePresentStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString TypeName READ TypeName WRITE SetTypeName)
 
 public:

@@ -7,6 +7,7 @@
 #include "views/triggers/StateTriggerBase.h"
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Api::Requests {
 class Connectivity;
@@ -16,6 +17,7 @@ namespace Wavoret::Shared::CustomStateTriggers {
 
 class NetworkConnectionStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::ConnectionState ConnectionState READ ConnectionState WRITE SetConnectionState)
 
 public:

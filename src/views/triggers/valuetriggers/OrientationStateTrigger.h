@@ -5,10 +5,13 @@
 
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class OrientationStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Orientations Orientation READ Orientation WRITE SetOrientation)
 
 public:

@@ -5,11 +5,13 @@
 #include "views/triggers/StateTriggerBase.h"
 
 #include <QRegularExpression>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class RegexStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString Value READ Value WRITE SetValue)
     Q_PROPERTY(QString Expression READ Expression WRITE SetExpression)
     Q_PROPERTY(QRegularExpression::PatternOptions Options READ Options WRITE SetOptions)

@@ -5,10 +5,13 @@
 #include "ValueTriggerEnums.h"
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class UserHandPreferenceStateTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::HandPreference HandPreference READ HandPreference WRITE SetHandPreference)
 
 public:

@@ -5,10 +5,13 @@
 #include "ValueTriggerEnums.h"
 #include "views/triggers/StateTriggerBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::CustomStateTriggers {
 
 class UserInteractionModeTrigger : public Views::Triggers::StateTriggerBase {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::UserInteractionMode InteractionMode READ InteractionMode WRITE SetInteractionMode)
 
 public:

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
-import Wavoret.CustomUIControls as Behind
+import Wavoret
 
 // The surface menu strip over a tile: the buttons of MenuCommandsList in a row on the colour of the
 // item's kind. Each button draws its icon's path; a click runs the button's command, if it has one.
-Behind.SurfaceMenuControl {
+SurfaceMenuControlBase {
     id: root
     objectName: "surfaceMenuControl"
     implicitHeight: buttons.count > 0 ? contentGrid.implicitHeight + 8 : 0

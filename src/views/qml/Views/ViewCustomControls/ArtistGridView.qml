@@ -1,8 +1,8 @@
 import QtQuick
-import Wavoret.ViewCustomControls as Behind
+import Wavoret
 
 // The tile grid of artist tiles: the tile grid with the artist grid's cell sizes.
-Behind.ArtistGridView {
+ArtistGridViewBase {
     id: root
 
     TileGridList {

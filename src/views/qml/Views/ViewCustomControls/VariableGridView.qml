@@ -1,9 +1,9 @@
 import QtQuick
-import Wavoret.ViewCustomControls as Behind
+import Wavoret
 
 // The tile grid of the directory pages: the grid's sizes, selection and input are its own
 // (VariableGridView.h); the list makes the headers and tiles as they come into view.
-Behind.VariableGridView {
+VariableGridViewBase {
     id: root
 
     TileGridList {

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Universal
-import Wavoret.ViewCustomControls as Behind
+import Wavoret
 
 // The frame of every tile: its place in the band by its cell, spans and margin, and the input on
 // it, which the grid raises. The tile's look goes inside.
-Behind.VariableGrid {
+VariableGrid {
     id: frame
     // The tile of its band: entry, template, cell, spans and margins.
     required property var modelData
