@@ -53,7 +53,6 @@ void DashboardPage::Connect()
     itemsGridView = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("itemsGridView"), "QQuickItem"));
     itemsGridViewSearch = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("itemsGridViewSearch"), "QQuickItem"));
     searchTextBox = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("searchTextBox"), "QQuickTextField"));
-    toolBarHeader = FindElement(QStringLiteral("toolBarHeader"), "QQuickItem");
     SetTexts({{"offlineModeTextBlock", "dashboardPage_offlineText"}}, "QQuickLabel");
     SetTexts({{"offlineModeButton", "dashboardPage_offlineRetry"}}, "QQuickButton");
     ConnectClicks({{"offlineModeButton", SLOT(offlineModeButton_Click())}});
@@ -67,7 +66,7 @@ void DashboardPage::Connect()
         searchTextBox->setProperty("placeholderText",
                                    Common::Localization::GetString(QStringLiteral("dashboardPage_searchPlaceholder")));
     }
-    PageToolBarHelper(ClassName(), toolBarHeader).ShowSearchFieldOnly();
+    toolBar.ShowSearchFieldOnly();
 
     dashboardInfoDialog = std::make_unique<DashboardDialogControl>(Engine());
     auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("dashboardInfoDialogArea"), "QQuickItem"));
@@ -207,7 +206,7 @@ void DashboardPage::ActivateToolbarTriggers()
     // The dashboard's toolbar has no height states.
     const auto states = PageToolBarHelper::GetToolBarStates(window->width(), window->height(),
                                                             Common::Settings::LocalSettings::DeviceFamily());
-    PageToolBarHelper(ClassName(), toolBarHeader).GoToWidthState(PageToolBarHelper::WidthStateName(states.width));
+    toolBar.GoToWidthState(PageToolBarHelper::WidthStateName(states.width));
 }
 
 bool DashboardPage::eventFilter(QObject *watched, QEvent *event)

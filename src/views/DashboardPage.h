@@ -30,9 +30,11 @@ class DashboardPage : public WavoretPage {
     // navigation module replaces at each activation.
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel NOTIFY ViewModelChanged)
     Q_PROPERTY(QObject *PageState READ PageState NOTIFY PageStateChanged)
+    Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
 
 public:
     explicit DashboardPage(QQmlEngine &engine);
+    PageToolBarHelper *ToolBar() { return &toolBar; }
 
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel; }
     QObject *PageState() const;
@@ -73,7 +75,7 @@ private:
     QPointer<QQuickItem> itemsGridView;
     QPointer<QQuickItem> itemsGridViewSearch;
     QPointer<QQuickItem> searchTextBox;
-    QPointer<QObject> toolBarHeader;
+    PageToolBarHelper toolBar{QStringLiteral("DashboardPage")};
 };
 
 } // namespace Wavoret::Shared::Views

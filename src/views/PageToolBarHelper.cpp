@@ -13,54 +13,36 @@ constexpr int TILE_FIELD_SEARCH_WIDTH = 200;
 
 } // namespace
 
-PageToolBarHelper::PageToolBarHelper(QString pageName, QObject *toolBar)
-    : pageName(std::move(pageName)), toolBar(toolBar)
+PageToolBarHelper::PageToolBarHelper(QString pageName, QObject *parent) : QObject(parent), pageName(std::move(pageName))
 {
 }
 
-void PageToolBarHelper::ExpandSearchField(SizeControllerModule *sizeController) const
+void PageToolBarHelper::ExpandSearchField(SizeControllerModule *sizeController)
 {
-    if (!Switch(true, "ExpandSearchField"))
-        return;
+    Switch(true, true);
     if (sizeController == nullptr)
         return Fail("ExpandSearchField");
     sizeController->set_SearchMaxWidth(sizeController->TitleMaxWidth() + SEARCH_EXTRA_WIDTH);
 }
 
-void PageToolBarHelper::ExpandTileField(SizeControllerModule *sizeController) const
+void PageToolBarHelper::ExpandTileField(SizeControllerModule *sizeController)
 {
-    if (!Switch(false, "ExpandTileField"))
-        return;
+    Switch(false, true);
     if (sizeController == nullptr)
         return Fail("ExpandTileField");
     sizeController->set_SearchMaxWidth(TILE_FIELD_SEARCH_WIDTH);
 }
 
-void PageToolBarHelper::ShowSearchFieldOnly() const
+void PageToolBarHelper::ShowSearchFieldOnly()
 {
-    if (!Switch(true, "ShowSearchFieldOnly"))
-        return;
-    toolBar->findChild<QObject *>(QStringLiteral("closeButton"))->setProperty("visible", false);
+    Switch(true, false);
 }
 
-bool PageToolBarHelper::Switch(bool search, const char *handlerName) const
+void PageToolBarHelper::Switch(bool search, bool closeVisible)
 {
-    const struct {
-        const char *name;
-        bool visibleWhileSearching;
-    } elements[] = {
-        {"backButton", false}, {"homeButton", false}, {"searchButton", false}, {"toolbarCommandBar", false},
-        {"titleGrid", false},  {"closeButton", true}, {"searchGrid", true},
-    };
-    for (const auto &element : elements) {
-        QObject *found = toolBar ? toolBar->findChild<QObject *>(QLatin1String(element.name)) : nullptr;
-        if (found == nullptr) {
-            Fail(handlerName);
-            return false;
-        }
-        found->setProperty("visible", element.visibleWhileSearching == search);
-    }
-    return true;
+    searching = search;
+    closeButtonVisible = closeVisible;
+    Q_EMIT StateChanged();
 }
 
 void PageToolBarHelper::Fail(const char *handlerName) const
@@ -115,22 +97,16 @@ QString PageToolBarHelper::SizeStateName(PageToolBarSizes size)
     return QStringLiteral("VisualSize_Phone_ToolBar_Small_Size");
 }
 
-void PageToolBarHelper::GoToWidthState(const QString &stateName) const
+void PageToolBarHelper::GoToWidthState(const QString &stateName)
 {
-    if (toolBar)
-        toolBar->setProperty("widthState", stateName);
+    widthState = stateName;
+    Q_EMIT StateChanged();
 }
 
-void PageToolBarHelper::GoToSizeState(const QString &stateName) const
+void PageToolBarHelper::GoToSizeState(const QString &stateName)
 {
-    if (toolBar)
-        toolBar->setProperty("sizeState", stateName);
-}
-
-void PageToolBarHelper::ShowAttachedFlyout(QObject *sender)
-{
-    if (sender != nullptr)
-        QMetaObject::invokeMethod(sender, "showAttachedFlyout");
+    sizeState = stateName;
+    Q_EMIT StateChanged();
 }
 
 } // namespace Wavoret::Shared::Views

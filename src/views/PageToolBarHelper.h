@@ -1,14 +1,15 @@
 #pragma once
-// What the directory pages do alike with their PageToolBar: switch it between the search box and the
-// title with the navigation buttons (the search box as wide as the size module allows), name its
-// width and height states, and open its context menu.
+// The state of a directory page's PageToolBar, which the markup binds to: the search box or the title
+// with the navigation buttons (the search box as wide as the size module allows), the width and height
+// states by their names, and the page's wish to open the toolbar's context menu.
 //
 // Used on the user interface thread.
 
 #include "model/enums/ApplicationEnums.h"
 
-#include <QPointer>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::ViewModel::Modules::Size {
 class SizeControllerModule;
@@ -16,7 +17,17 @@ class SizeControllerModule;
 
 namespace Wavoret::Shared::Views {
 
-class PageToolBarHelper {
+class PageToolBarHelper : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("each directory page has its own")
+    // The search box instead of the title and the navigation buttons.
+    Q_PROPERTY(bool Searching READ Searching NOTIFY StateChanged)
+    // False only while the search box is the whole toolbar.
+    Q_PROPERTY(bool CloseButtonVisible READ CloseButtonVisible NOTIFY StateChanged)
+    Q_PROPERTY(QString WidthState READ WidthState NOTIFY StateChanged)
+    Q_PROPERTY(QString SizeState READ SizeState NOTIFY StateChanged)
+
 public:
     using SizeControllerModule = ViewModel::Modules::Size::SizeControllerModule;
 
@@ -35,29 +46,41 @@ public:
     static QString WidthStateName(PageToolBarStates state);
     static QString SizeStateName(PageToolBarSizes size);
 
-    // pageName: the page's class name, for the log; toolBar: the page's PageToolBar, or null.
-    PageToolBarHelper(QString pageName, QObject *toolBar);
+    // pageName: the page's class name, for the log.
+    explicit PageToolBarHelper(QString pageName, QObject *parent = nullptr);
 
-    // A missing element or size module is logged as "CATCH ERROR : <page> : ExpandSearchField" (or
-    // ExpandTileField); what changed before it stays changed.
-    void ExpandSearchField(SizeControllerModule *sizeController) const;
-    void ExpandTileField(SizeControllerModule *sizeController) const;
+    bool Searching() const { return searching; }
+    bool CloseButtonVisible() const { return closeButtonVisible; }
+    QString WidthState() const { return widthState; }
+    QString SizeState() const { return sizeState; }
+
+    // Without a size module the width is left as it was and "CATCH ERROR : <page> : ExpandSearchField"
+    // (or ExpandTileField) is logged; the toolbar switches all the same.
+    void ExpandSearchField(SizeControllerModule *sizeController);
+    void ExpandTileField(SizeControllerModule *sizeController);
     // The search box alone, for a page whose toolbar is its search.
-    void ShowSearchFieldOnly() const;
+    void ShowSearchFieldOnly();
 
     // The toolbar's visual states by name ("VisualSize_Desktop_ToolBar_548", ...).
-    void GoToWidthState(const QString &stateName) const;
-    void GoToSizeState(const QString &stateName) const;
+    void GoToWidthState(const QString &stateName);
+    void GoToSizeState(const QString &stateName);
 
-    // The context menu of the toolbar whose command button is sender, under that button.
-    static void ShowAttachedFlyout(QObject *sender);
+    // The markup opens the toolbar's context menu under its command button.
+    void ShowContextMenu() { Q_EMIT contextMenuRequested(); }
+
+Q_SIGNALS:
+    void StateChanged();
+    void contextMenuRequested();
 
 private:
-    bool Switch(bool search, const char *handlerName) const;
+    void Switch(bool search, bool closeVisible);
     void Fail(const char *handlerName) const;
 
     const QString pageName;
-    const QPointer<QObject> toolBar;
+    bool searching = false;
+    bool closeButtonVisible = true;
+    QString widthState = QStringLiteral("VisualSize_Desktop_ToolBar_0");
+    QString sizeState = QStringLiteral("VisualSize_Desktop_ToolBar_Small_Size");
 };
 
 } // namespace Wavoret::Shared::Views

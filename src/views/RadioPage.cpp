@@ -58,7 +58,6 @@ void RadioPage::Connect()
     itemsListView = FindElement(QStringLiteral("itemsListView"), "QQuickItem");
     itemsGridView = FindElement(QStringLiteral("itemsGridView"), "QQuickItem");
     breadcrumbListBox = FindElement(QStringLiteral("breadcrumbListBox"), "QQuickItem");
-    toolBarHeader = FindElement(QStringLiteral("toolBarHeader"), "QQuickItem");
     controlContextFlyout = FindElement(QStringLiteral("controlContextFlyout"), "QQuickMenu");
     for (QObject *list : {itemsListView.data(), itemsGridView.data()}) {
         if (list == nullptr)
@@ -67,12 +66,6 @@ void RadioPage::Connect()
         connect(list, SIGNAL(headerClicked(QObject *)), this, SLOT(itemsView_HeaderClick(QObject *)));
     }
     ConnectClicks({
-        {"backButton", SLOT(backButton_Click())},
-        {"homeButton", SLOT(homeButton_Click())},
-        {"searchButton", SLOT(searchButton_Click())},
-        {"closeButton", SLOT(closeButton_Click())},
-        {"pinButton", SLOT(pinButton_Click())},
-        {"toolbarCommandBar", SLOT(toolbarCommandBar_Click())},
         {"pinToolBarButton", SLOT(pinButton_Click()), "QQuickMenuItem"},
         {"layoutSpacedTilesToggleButton", SLOT(layoutStyleMenuItem_Click()), "QQuickMenuItem"},
         {"layoutListToggleButton", SLOT(layoutStyleMenuItem_Click()), "QQuickMenuItem"},
@@ -274,20 +267,18 @@ void RadioPage::closeButton_Click()
 
 void RadioPage::ExpandSearchField()
 {
-    PageToolBarHelper(ClassName(), toolBarHeader)
-        .ExpandSearchField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
+    toolBar.ExpandSearchField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
 }
 
 void RadioPage::ExpandTileField()
 {
-    PageToolBarHelper(ClassName(), toolBarHeader)
-        .ExpandTileField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
+    toolBar.ExpandTileField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
 }
 
 void RadioPage::toolbarCommandBar_Click()
 {
     // The favourite-style entries of the phone's menu come with the favourite lists.
-    PageToolBarHelper::ShowAttachedFlyout(sender());
+    toolBar.ShowContextMenu();
 }
 
 QList<QObject *> RadioPage::LayoutItems() const
@@ -363,7 +354,6 @@ void RadioPage::ActivateToolbarTriggers()
     if (window == nullptr)
         return;
     pageToolBarStates = GetToolBarStates(window->width(), window->height(), LocalSettings::DeviceFamily());
-    const PageToolBarHelper toolBar(ClassName(), toolBarHeader);
     toolBar.GoToWidthState(PageToolBarHelper::WidthStateName(pageToolBarStates.width));
     toolBar.GoToSizeState(PageToolBarHelper::SizeStateName(pageToolBarStates.size));
 }

@@ -32,6 +32,7 @@ class RadioPage : public WavoretPage {
     Q_PROPERTY(QString LayoutStyle READ LayoutStyle NOTIFY LayoutStyleChanged)
     // The toolbar's title while the list has none.
     Q_PROPERTY(QString DefaultTitle READ DefaultTitle CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
 
 public:
     using PageToolBarStates = PageToolBarHelper::PageToolBarStates;
@@ -44,6 +45,7 @@ public:
     QObject *PageState() const;
     QString LayoutStyle() const;
     static QString DefaultTitle();
+    PageToolBarHelper *ToolBar() { return &toolBar; }
 
     // The toolbar's states for a window of that size on the family.
     static ToolBarStates GetToolBarStates(double width, double height, Common::DeviceFamily family)
@@ -95,11 +97,11 @@ private:
     QMetaObject::Connection navigationWatch;
     std::unique_ptr<SizedPageItem> sizedPage;
     ItemsViewInput itemsInput;
+    PageToolBarHelper toolBar{QStringLiteral("RadioPage")};
 
     QPointer<QObject> itemsListView;
     QPointer<QObject> itemsGridView;
     QPointer<QObject> breadcrumbListBox;
-    QPointer<QObject> toolBarHeader;
     QPointer<QObject> controlContextFlyout;
 };
 

@@ -55,34 +55,12 @@ RecordPage::RecordPage(QQmlEngine &engine) : WavoretPage(engine, QStringLiteral(
     sizedPage = std::make_unique<SizedPageItem>(PageItem());
 }
 
-void RecordPage::Connect()
-{
-    recordedFilesListBox = FindElement(QStringLiteral("recordedFilesListBox"), "QQuickListView");
-    if (recordedFilesListBox) {
-        connect(recordedFilesListBox, SIGNAL(pointerPressed()), this, SLOT(itemsView_PointerPressed()));
-        connect(recordedFilesListBox, SIGNAL(rightTapped(QObject *, QString, QPointF)), this,
-                SLOT(itemsView_RightTapped(QObject *, QString, QPointF)));
-        connect(recordedFilesListBox, SIGNAL(holding(QObject *, QString, QPointF)), this,
-                SLOT(itemsView_Holding(QObject *, QString, QPointF)));
-        connect(recordedFilesListBox, SIGNAL(deleteClicked(QObject *)), this,
-                SLOT(deleteRecordedFileButton_Click(QObject *)));
-    }
-    ConnectClicks({{"showMoreCutFiles", SLOT(showMoreCutFiles_Click())},
-                   {"showMoreStreamFiles", SLOT(showMoreStreamFiles_Click())}});
-    SetTexts({{"pageTitle", "recordPage_title"},
-              {"recordedDropDown", "recordPage_recordedHeader"},
-              {"emptyRecordingtextBlock", "recordPage_emptyText"},
-              {"showMoreCutFiles", "recordPage_showMoreCutFiles"},
-              {"showMoreStreamFiles", "recordPage_showMoreStreamFiles"}},
-             "QQuickItem");
-}
-
 std::shared_ptr<RecordNavigationViewModel> RecordPage::RecordNavigation() const
 {
     return wavoretViewModel ? wavoretViewModel->NavigationController()->RecordNavigation() : nullptr;
 }
 
-QObject *RecordPage::qml_RecordNavigation() const
+RecordNavigationViewModel *RecordPage::qml_RecordNavigation() const
 {
     return Wavoret::Model::ForQml(RecordNavigation());
 }
@@ -120,7 +98,7 @@ void RecordPage::OnNavigatingFrom()
     ActionLocker::Instance().UnlockActions();
 }
 
-QCoro::Task<> RecordPage::recordPage_Loaded()
+AsyncHandler RecordPage::recordPage_Loaded()
 {
     if (!wavoretViewModel)
         co_return;
@@ -144,26 +122,21 @@ QCoro::Task<> RecordPage::recordPage_Loaded()
 
 void RecordPage::InitializeRulesDueToDeviceType()
 {
-    if (!recordedFilesListBox)
-        return;
-    const DeviceFamily deviceFamily = LocalSettings::DeviceFamily();
-    // Loaded comes at every return to the page: wire each input once.
-    if (deviceFamily == DeviceFamily::XBOX)
-        connect(recordedFilesListBox, SIGNAL(itemClicked(QObject *)), this, SLOT(localFilesItemsView_ItemClick(QObject *)),
-                Qt::UniqueConnection);
-    else
-        connect(recordedFilesListBox, SIGNAL(selectionChanged(QObject *)), this,
-                SLOT(localFilesItemsView_SelectionChanged(QObject *)), Qt::UniqueConnection);
+    const bool console = LocalSettings::DeviceFamily() == DeviceFamily::XBOX;
+    opensOnItemClick = console;
+    opensOnSelection = !console;
 }
 
 void RecordPage::localFilesItemsView_ItemClick(QObject *item)
 {
-    OpenSelectedFile(item);
+    if (opensOnItemClick)
+        OpenSelectedFile(item);
 }
 
 void RecordPage::localFilesItemsView_SelectionChanged(QObject *item)
 {
-    OpenSelectedFile(item);
+    if (opensOnSelection)
+        OpenSelectedFile(item);
 }
 
 void RecordPage::OpenSelectedFile(QObject *item)
@@ -176,7 +149,7 @@ void RecordPage::OpenSelectedFile(QObject *item)
         wavoretViewModel->FrameNavigator()->NavigateTo(FrameName::SINGLE_LOCAL, *parameter);
 }
 
-QCoro::Task<> RecordPage::deleteRecordedFileButton_Click(QObject *item)
+AsyncHandler RecordPage::deleteRecordedFileButton_Click(QObject *item)
 {
     auto file = Wavoret::Model::SharedFromQml<Types::Local::BroadcastLocalListItem>(item);
     const auto record = RecordNavigation();
@@ -195,14 +168,14 @@ QCoro::Task<> RecordPage::OpenFolder(QString recordingType)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-QCoro::Task<> RecordPage::showMoreCutFiles_Click()
+AsyncHandler RecordPage::showMoreCutFiles_Click()
 {
-    return OpenFolder(QStringLiteral("individual"));
+    co_await OpenFolder(QStringLiteral("individual"));
 }
 
-QCoro::Task<> RecordPage::showMoreStreamFiles_Click()
+AsyncHandler RecordPage::showMoreStreamFiles_Click()
 {
-    return OpenFolder(QStringLiteral("continual"));
+    co_await OpenFolder(QStringLiteral("continual"));
 }
 
 void RecordPage::itemsView_PointerPressed()

@@ -6,6 +6,7 @@
 //
 // Used on the user interface thread.
 
+#include "AsyncHandler.h"
 #include "SizedPageItem.h"
 #include "WavoretPage.h"
 
@@ -13,6 +14,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -23,12 +25,17 @@ namespace Wavoret::Shared::ViewModel::RecordingTabViewModel {
 class RecordNavigationViewModel;
 }
 
+Q_MOC_INCLUDE("viewmodels/recordingtab/RecordNavigationViewModel.h")
+
 namespace Wavoret::Shared::Views {
 
 class RecordPage : public WavoretPage {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page factory")
     // The recording tab's view model, which the navigation module replaces at each activation.
-    Q_PROPERTY(QObject *RecordNavigation READ qml_RecordNavigation NOTIFY RecordNavigationChanged)
+    Q_PROPERTY(Wavoret::Shared::ViewModel::RecordingTabViewModel::RecordNavigationViewModel *RecordNavigation READ
+                   qml_RecordNavigation NOTIFY RecordNavigationChanged)
     // "Desktop", "Phone" or "Xbox": the sizes of the rows.
     Q_PROPERTY(QString Family READ Family CONSTANT)
 
@@ -39,13 +46,14 @@ public:
     QString Family() const { return family; }
 
 public slots:
-    QCoro::Task<> recordPage_Loaded();
-    // Both open the list's selected file; nothing without one.
+    AsyncHandler recordPage_Loaded();
+    // Both open the list's selected file (nothing without one): an item click on the console, a
+    // selection everywhere else, once the page has loaded.
     void localFilesItemsView_ItemClick(QObject *item);
     void localFilesItemsView_SelectionChanged(QObject *item);
-    QCoro::Task<> deleteRecordedFileButton_Click(QObject *item);
-    QCoro::Task<> showMoreCutFiles_Click();
-    QCoro::Task<> showMoreStreamFiles_Click();
+    AsyncHandler deleteRecordedFileButton_Click(QObject *item);
+    AsyncHandler showMoreCutFiles_Click();
+    AsyncHandler showMoreStreamFiles_Click();
     void itemsView_PointerPressed();
     void itemsView_RightTapped(QObject *item, const QString &tag, QPointF position);
     void itemsView_Holding(QObject *item, const QString &tag, QPointF position);
@@ -54,7 +62,6 @@ Q_SIGNALS:
     void RecordNavigationChanged();
 
 protected:
-    void Connect() override;
     void OnNavigatedTo(const ViewModel::NavigationTriple &parameter) override;
     void OnNavigatingFrom() override;
 
@@ -63,13 +70,15 @@ private:
     void OpenSelectedFile(QObject *item);
     QCoro::Task<> OpenFolder(QString recordingType);
     std::shared_ptr<ViewModel::ItemsViewNavigationViewModel> ItemsNavigation() const;
-    QObject *qml_RecordNavigation() const;
+    ViewModel::RecordingTabViewModel::RecordNavigationViewModel *qml_RecordNavigation() const;
 
     QPointer<ViewModel::WavoretViewModel> wavoretViewModel;
     QString family;
     QMetaObject::Connection navigationWatch;
     std::unique_ptr<SizedPageItem> sizedPage;
-    QPointer<QObject> recordedFilesListBox;
+    // Which of the two inputs opens a file, once the page has loaded.
+    bool opensOnItemClick = false;
+    bool opensOnSelection = false;
 };
 
 } // namespace Wavoret::Shared::Views

@@ -74,15 +74,8 @@ void SingleRadioPage::Connect()
         qobject_cast<QQuickItem *>(FindElement(QStringLiteral("panelToolbarBackgroundAndControls"), "QQuickItem"));
     moreInfoButton = FindElement(QStringLiteral("moreInfoButton"), "QQuickButton");
     moreInfoControl = FindElement(QStringLiteral("moreInfoControl"), "QQuickItem");
-    toolBarHeader = FindElement(QStringLiteral("toolBarHeader"), "QQuickItem");
     ConnectClicks({
         {"moreInfoButton", SLOT(moreInfoButton_Click())},
-        {"backButton", SLOT(backButton_Click())},
-        {"homeButton", SLOT(homeButton_Click())},
-        {"searchButton", SLOT(searchButton_Click())},
-        {"closeButton", SLOT(closeButton_Click())},
-        {"favButton", SLOT(favButton_Click())},
-        {"toolbarCommandBar", SLOT(toolbarCommandBar_Click())},
         {"favToolBarButton", SLOT(favButton_Click()), "QQuickMenuItem"},
         {"banToolBarButton", SLOT(banButton_Click()), "QQuickMenuItem"},
         {"displayedStreamSettingsButton", SLOT(displayedStreamSettingsButton_Click()), "QQuickMenuItem"},
@@ -283,19 +276,17 @@ QCoro::Task<> SingleRadioPage::homeButton_Click()
 
 void SingleRadioPage::searchButton_Click()
 {
-    PageToolBarHelper(ClassName(), toolBarHeader)
-        .ExpandSearchField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
+    toolBar.ExpandSearchField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
 }
 
 void SingleRadioPage::closeButton_Click()
 {
-    PageToolBarHelper(ClassName(), toolBarHeader)
-        .ExpandTileField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
+    toolBar.ExpandTileField(wavoretViewModel ? wavoretViewModel->SizeController() : nullptr);
 }
 
 void SingleRadioPage::toolbarCommandBar_Click()
 {
-    PageToolBarHelper::ShowAttachedFlyout(sender());
+    toolBar.ShowContextMenu();
 }
 
 void SingleRadioPage::displayedStreamSettingsButton_Click()
@@ -334,7 +325,6 @@ void SingleRadioPage::ActivateToolbarTriggers()
     // The size state follows the width state stored before this activation.
     const PageToolBarStates widthState = GetToolBarStates(bounds.width());
     const PageToolBarSizes sizeState = GetToolBarSizes(bounds.height());
-    const PageToolBarHelper toolBar(ClassName(), toolBarHeader);
     if (widthState != pageToolBarStates) {
         pageToolBarStates = widthState;
         toolBar.GoToWidthState(WidthStateName(widthState));

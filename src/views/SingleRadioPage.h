@@ -6,6 +6,7 @@
 //
 // Used on the user interface thread.
 
+#include "PageToolBarHelper.h"
 #include "SizedPageItem.h"
 #include "WavoretPage.h"
 #include "CustomUIControls/SingleRadioViewControl.h"
@@ -25,6 +26,7 @@ class SingleRadioPage : public WavoretPage {
     Q_PROPERTY(double SingleRadioControlHeight READ SingleRadioControlHeight NOTIFY SingleRadioControlHeightChanged)
     Q_PROPERTY(double MoreInfoControlHeight READ MoreInfoControlHeight NOTIFY MoreInfoControlHeightChanged)
     Q_PROPERTY(QString Title READ Title CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
 
 public:
     using Station = SingleRadioViewControl::Station;
@@ -52,6 +54,7 @@ public:
     const Station &ShownStation() const { return broadcastRadioSingleStationEntity; }
     SingleRadioViewControl &ViewControl() { return singleRadioViewControl; }
     static QString Title();
+    PageToolBarHelper *ToolBar() { return &toolBar; }
 
     double SingleRadioControlHeight() const { return singleRadioControlHeight; }
     double MoreInfoControlHeight() const { return moreInfoControlHeight; }
@@ -104,6 +107,7 @@ private:
     PageToolBarStates pageToolBarStates = PageToolBarStates::ToolBar_State_Unknown;
     Common::PageToolBarSizes pageToolBarSizes = Common::PageToolBarSizes::ToolBar_Desktop_Size_Small;
     SingleRadioViewControl singleRadioViewControl;
+    PageToolBarHelper toolBar{QStringLiteral("SingleRadioPage")};
     std::unique_ptr<SizedPageItem> sizedPage;
     QMetaObject::Connection windowWidthWatch;
     QMetaObject::Connection windowHeightWatch;
@@ -112,7 +116,6 @@ private:
     QPointer<QQuickItem> panelToolbarBackgroundAndControls;
     QPointer<QObject> moreInfoButton;
     QPointer<QObject> moreInfoControl;
-    QPointer<QObject> toolBarHeader;
 };
 
 } // namespace Wavoret::Shared::Views

@@ -28,6 +28,7 @@ Page {
 
         PageToolBar {
             Layout.fillWidth: true
+            helper: root.page.ToolBar
             viewModel: root.viewModel
         }
         Rectangle {

@@ -35,8 +35,14 @@ Page {
                 showPin: true
                 isPinned: (root.listData?.IsPinned ?? -1) === 1
                 contextMenu: controlContextFlyout
-                sizeController: root.viewModel?.SizeController ?? null
+                helper: root.page.ToolBar
                 viewModel: root.viewModel
+                onBackClicked: root.page.backButton_Click()
+                onHomeClicked: root.page.homeButton_Click()
+                onSearchClicked: root.page.searchButton_Click()
+                onCloseClicked: root.page.closeButton_Click()
+                onPinClicked: root.page.pinButton_Click()
+                onCommandBarClicked: root.page.toolbarCommandBar_Click()
             }
             Item {
                 objectName: "breadcrumbListGrid"

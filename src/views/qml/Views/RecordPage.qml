@@ -3,24 +3,21 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import Wavoret
+import Wavoret.Model
+import Wavoret.ViewModel
 
 // The recordings tab: the recorded songs and streams under their block header, newest on top, with
 // a delete button on each row and the buttons that open their folders; a text when nothing is
-// recorded. The page's code wires every input.
+// recorded. Input goes to the page.
 Page {
     id: root
     objectName: "recordPage"
-    property QtObject page
-    readonly property QtObject record: page?.RecordNavigation ?? null
-    readonly property QtObject recorded: record?.RecordedViewer ?? null
-    readonly property QtObject block: recorded?.BlockParameters ?? null
+    required property RecordPage page
+    readonly property RecordNavigationViewModel record: page.RecordNavigation
+    readonly property RecordedStreamsViewer recorded: record?.RecordedViewer ?? null
+    readonly property BlockParametersModel block: recorded?.BlockParameters ?? null
     readonly property bool expanded: block?.IsBlockExpanded ?? true
-    // Sizes by the device family.
-    readonly property var m: ({
-        Desktop: { title: 28, header: 20, row: 64, cover: 48, name: 15, detail: 12, margin: 12 },
-        Phone: { title: 24, header: 18, row: 72, cover: 56, name: 16, detail: 13, margin: 12 },
-        Xbox: { title: 40, header: 28, row: 96, cover: 72, name: 22, detail: 16, margin: 24 }
-    })[page?.Family ?? "Desktop"] ?? ({ title: 28, header: 20, row: 64, cover: 48, name: 15, detail: 12, margin: 12 })
+    readonly property FamilyMetrics m: Sizes.of(page.Family)
     background: null
 
     ColumnLayout {
@@ -32,7 +29,8 @@ Page {
             objectName: "pageTitle"
             Layout.fillWidth: true
             Layout.margins: root.m.margin
-            font.pixelSize: root.m.title
+            text: Strings.get("recordPage_title")
+            font.pixelSize: root.m.pageTitle
             font.weight: Font.Light
             elide: Text.ElideRight
         }
@@ -49,6 +47,7 @@ Page {
 
             Label {
                 objectName: "emptyRecordingtextBlock"
+                text: Strings.get("recordPage_emptyText")
                 anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: root.m.margin * 2 }
                 visible: !(root.record?.AtLeastOneItemExist ?? true)
                 horizontalAlignment: Text.AlignHCenter
@@ -67,6 +66,7 @@ Page {
                     id: header
                     objectName: "recordedDropDown"
                     Layout.fillWidth: true
+                    text: Strings.get("recordPage_recordedHeader")
                     font.pixelSize: root.m.header
                     contentItem: RowLayout {
                         Label {
@@ -100,30 +100,25 @@ Page {
                     currentIndex: -1
                     model: root.recorded?.MixedFilesList ?? null
 
-                    readonly property QtObject selectedItem: currentItem?.entry ?? null
-
-                    signal selectionChanged(QtObject item)
-                    signal itemClicked(QtObject item)
-                    signal deleteClicked(QtObject item)
-                    signal rightTapped(QtObject item, string tag, point position)
-                    signal holding(QtObject item, string tag, point position)
-                    signal pointerPressed()
+                    // The current row is one of the delegates below, whose entry the item type does not know.
+                    readonly property var currentRow: currentItem
+                    readonly property BroadcastLocalListItem selectedItem: currentRow?.entry ?? null
 
                     // Only the user selects: rows that come and go move no selection.
                     function select(index) {
                         currentIndex = index;
-                        selectionChanged(selectedItem);
+                        root.page.localFilesItemsView_SelectionChanged(selectedItem);
                     }
                     Keys.onUpPressed: if (currentIndex > 0) select(currentIndex - 1)
                     Keys.onDownPressed: if (currentIndex < count - 1) select(currentIndex + 1)
-                    Keys.onReturnPressed: if (selectedItem) itemClicked(selectedItem)
-                    Keys.onEnterPressed: if (selectedItem) itemClicked(selectedItem)
+                    Keys.onReturnPressed: if (selectedItem) root.page.localFilesItemsView_ItemClick(selectedItem)
+                    Keys.onEnterPressed: if (selectedItem) root.page.localFilesItemsView_ItemClick(selectedItem)
 
                     delegate: Rectangle {
                         id: row
-                        required property QtObject record
+                        required property BroadcastLocalListItem record
                         required property int index
-                        readonly property QtObject entry: record
+                        readonly property BroadcastLocalListItem entry: record
                         // A recording's record does not change: an update brings a new one. Read once.
                         property var file: ({})
                         Component.onCompleted: {
@@ -145,25 +140,25 @@ Page {
                             hoverEnabled: true
                             acceptedButtons: Qt.LeftButton | Qt.RightButton
                             function at(mouse) { return pointer.mapToItem(null, mouse.x, mouse.y) }
-                            onPressed: files.pointerPressed()
+                            onPressed: root.page.itemsView_PointerPressed()
                             onClicked: mouse => {
                                 if (mouse.button === Qt.RightButton) {
-                                    files.rightTapped(row.entry, "", at(mouse));
+                                    root.page.itemsView_RightTapped(row.entry, "", at(mouse));
                                     return;
                                 }
                                 files.select(row.index);
-                                files.itemClicked(row.entry);
+                                root.page.localFilesItemsView_ItemClick(row.entry);
                             }
-                            onPressAndHold: mouse => files.holding(row.entry, "", at(mouse))
+                            onPressAndHold: mouse => root.page.itemsView_Holding(row.entry, "", at(mouse))
                         }
                         Image {
                             id: cover
                             objectName: "recordedFileCover"
                             x: root.m.margin
                             anchors.verticalCenter: parent.verticalCenter
-                            width: root.m.cover
-                            height: root.m.cover
-                            sourceSize: Qt.size(root.m.cover, root.m.cover)
+                            width: root.m.logo
+                            height: root.m.logo
+                            sourceSize: Qt.size(root.m.logo, root.m.logo)
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
                             source: "image://logo/" + (row.file.cover ?? "")
@@ -203,12 +198,16 @@ Page {
                             id: remove
                             objectName: "deleteRecordedFileButton"
                             anchors { right: parent.right; rightMargin: root.m.margin; verticalCenter: parent.verticalCenter }
-                            width: Math.round(root.m.cover * 0.8)
+                            width: Math.round(root.m.logo * 0.8)
                             height: width
                             // the theme's delete icons are coloured or vector only: a glyph reads in every skin
                             text: "\u00D7"
+                            Accessible.name: Strings.get("recordPage_deleteFile")
+                            ToolTip.visible: hovered
+                            ToolTip.text: Accessible.name
+                            ToolTip.delay: 600
                             font.pixelSize: root.m.header * 1.4
-                            onClicked: files.deleteClicked(row.entry)
+                            onClicked: root.page.deleteRecordedFileButton_Click(row.entry)
                         }
                         Rectangle {
                             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: root.m.margin }
@@ -224,11 +223,15 @@ Page {
                     spacing: root.m.margin
                     Button {
                         objectName: "showMoreCutFiles"
+                        text: Strings.get("recordPage_showMoreCutFiles")
                         font.pixelSize: root.m.detail
+                        onClicked: root.page.showMoreCutFiles_Click()
                     }
                     Button {
                         objectName: "showMoreStreamFiles"
+                        text: Strings.get("recordPage_showMoreStreamFiles")
                         font.pixelSize: root.m.detail
+                        onClicked: root.page.showMoreStreamFiles_Click()
                     }
                 }
             }

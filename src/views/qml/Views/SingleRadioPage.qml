@@ -37,8 +37,14 @@ Page {
                     showFavourite: true
                     isFavourite: (root.unit?.IsFavorite ?? -1) === 1
                     contextMenu: controlContextFlyout
-                    sizeController: root.viewModel?.SizeController ?? null
+                    helper: root.page.ToolBar
                     viewModel: root.viewModel
+                    onBackClicked: root.page.backButton_Click()
+                    onHomeClicked: root.page.homeButton_Click()
+                    onSearchClicked: root.page.searchButton_Click()
+                    onCloseClicked: root.page.closeButton_Click()
+                    onFavClicked: root.page.favButton_Click()
+                    onCommandBarClicked: root.page.toolbarCommandBar_Click()
                 }
             }
             Item {

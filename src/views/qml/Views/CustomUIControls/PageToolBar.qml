@@ -2,37 +2,50 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import Wavoret
+import Wavoret.ViewModel
 
 // The toolbar of the directory pages: back, home, the page title or the search box, search and
-// close, the page's pin or favourite button and the button of the page's context menu. The page's
-// code switches between title and search box (PageToolBarHelper), wires the buttons' clicks and
-// names the states: widthState by the window's width band (how large the title and how wide the
-// margins), sizeState by its height (how tall the bar).
+// close, the page's pin or favourite button and the button of the page's context menu. Its helper
+// (the page's PageToolBarHelper) switches between title and search box and names the states:
+// widthState by the window's width band (how large the title and how wide the margins), sizeState by
+// its height (how tall the bar); a click is a signal that the page's markup hands to the page.
 //
 // With the root view model given, the search box is the shared search query (busy while a search
 // runs) and its clear button runs the clear-text command.
 //
-//     PageToolBar { showPin: true; contextMenu: controlContextFlyout; sizeController: ...SizeController
-//                   viewModel: root.viewModel }
+//     PageToolBar { helper: root.page.ToolBar; showPin: true; contextMenu: controlContextFlyout
+//                   viewModel: root.viewModel; onBackClicked: root.page.backButton_Click() }
 Rectangle {
     id: root
     objectName: "toolBarHeader"
 
+    required property PageToolBarHelper helper
     property alias title: pageTitle.text
     property bool showPin: false
     property bool showFavourite: false
     // What the two buttons show: pinned or favoured.
     property bool isPinned: false
     property bool isFavourite: false
-    // Opened by toolbarCommandBar's showAttachedFlyout(), which the page calls from its click handler.
+    // Opened under the command button when the page asks for it.
     property Menu contextMenu: null
-    // SearchMaxWidth and TitleMaxWidth, when the page has the size module.
-    property QtObject sizeController: null
-    property QtObject viewModel: null
-    readonly property QtObject searchController: viewModel?.SearchController ?? null
-    readonly property QtObject clearCommand: viewModel?.CommandsController?.ClearTextBoxTextCommand ?? null
-    property string widthState: "VisualSize_Desktop_ToolBar_0"
-    property string sizeState: "VisualSize_Desktop_ToolBar_Small_Size"
+    // SearchMaxWidth and TitleMaxWidth of its size module, the search box's query and clear command.
+    property WavoretViewModel viewModel: null
+    readonly property SizeControllerModule sizeController: viewModel?.SizeController ?? null
+    readonly property GlobalSearchControllerModule searchController: viewModel?.SearchController ?? null
+    readonly property ClearTextBoxCommand clearCommand: viewModel?.CommandsController?.ClearTextBoxTextCommand ?? null
+    // The helper comes by a binding of the page's markup, which may run after these.
+    readonly property string widthState: helper?.WidthState ?? "VisualSize_Desktop_ToolBar_0"
+    readonly property string sizeState: helper?.SizeState ?? "VisualSize_Desktop_ToolBar_Small_Size"
+    readonly property bool searching: helper?.Searching ?? false
+
+    signal backClicked()
+    signal homeClicked()
+    signal searchClicked()
+    signal closeClicked()
+    signal pinClicked()
+    signal favClicked()
+    signal commandBarClicked()
 
     property int buttonSide: 40
     property int titleSize: 18
@@ -40,6 +53,14 @@ Rectangle {
 
     implicitHeight: 48
     color: Universal.chromeMediumLowColor
+
+    Connections {
+        target: root.helper
+        function onContextMenuRequested() {
+            if (root.contextMenu)
+                root.contextMenu.popup(commandBar, commandBar.width - root.contextMenu.width, commandBar.height)
+        }
+    }
 
     StateGroup {
         objectName: "ToolBarStates"
@@ -95,9 +116,13 @@ Rectangle {
         ]
     }
 
+    // Icon only: its text is what a screen reader and the tooltip say.
     component BarButton: Button {
         flat: true
         display: AbstractButton.IconOnly
+        ToolTip.visible: hovered && text !== ""
+        ToolTip.text: text
+        ToolTip.delay: 600
         focusPolicy: Qt.TabFocus
         icon.width: 20
         icon.height: 20
@@ -121,11 +146,17 @@ Rectangle {
         }
         BarButton {
             objectName: "backButton"
+            visible: !root.searching
+            text: Strings.get("toolBar_back")
             icon.name: "go-previous"
+            onClicked: root.backClicked()
         }
         BarButton {
             objectName: "homeButton"
+            visible: !root.searching
+            text: Strings.get("toolBar_home")
             icon.name: "go-home"
+            onClicked: root.homeClicked()
         }
         Item {
             objectName: "searchAndTitleGrid"
@@ -136,6 +167,7 @@ Rectangle {
 
             Item {
                 objectName: "titleGrid"
+                visible: !root.searching
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                 width: root.sizeController ? Math.min(parent.width, root.sizeController.TitleMaxWidth) : parent.width
 
@@ -152,7 +184,7 @@ Rectangle {
                 objectName: "searchGrid"
                 anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
                 width: root.sizeController ? Math.min(parent.width, root.sizeController.SearchMaxWidth) : parent.width
-                visible: false
+                visible: root.searching
 
                 TextField {
                     id: searchTextBox
@@ -183,6 +215,10 @@ Rectangle {
                             padding: 4
                             display: AbstractButton.IconOnly
                             focusPolicy: Qt.NoFocus
+                            text: Strings.get("toolBar_clearSearch")
+                            ToolTip.visible: hovered
+                            ToolTip.text: text
+                            ToolTip.delay: 600
                             icon.name: "edit-clear"
                             visible: searchTextBox.length > 0
                             onClicked: root.clearCommand?.Execute(null)
@@ -193,36 +229,44 @@ Rectangle {
         }
         BarButton {
             objectName: "searchButton"
+            visible: !root.searching
+            text: Strings.get("toolBar_search")
             icon.name: "system-search"
+            onClicked: root.searchClicked()
         }
         BarButton {
             objectName: "closeButton"
+            visible: root.searching && (root.helper?.CloseButtonVisible ?? true)
+            text: Strings.get("toolBar_closeSearch")
             icon.name: "window-close"
-            visible: false
+            onClicked: root.closeClicked()
         }
         BarButton {
             objectName: "pinButton"
             visible: root.showPin
+            text: Strings.get("toolBar_pin")
             icon.name: "bookmark-new"
             highlighted: root.isPinned
+            onClicked: root.pinClicked()
         }
         BarButton {
             objectName: "favButton"
             visible: root.showFavourite
+            text: Strings.get("toolBar_favourite")
             icon.name: root.isFavourite ? "starred" : "non-starred"
+            onClicked: root.favClicked()
         }
         BarButton {
             id: commandBar
             objectName: "toolbarCommandBar"
+            visible: !root.searching
             // A glyph, not a word: the icon theme has no picture for "more" that loads everywhere.
             display: AbstractButton.TextOnly
             text: "\u22ef"
+            Accessible.name: Strings.get("toolBar_more")
+            ToolTip.text: Accessible.name
             font.pixelSize: 20
-
-            function showAttachedFlyout() {
-                if (root.contextMenu)
-                    root.contextMenu.popup(commandBar, commandBar.width - root.contextMenu.width, commandBar.height)
-            }
+            onClicked: root.commandBarClicked()
         }
     }
 }
