@@ -3,6 +3,7 @@
 #include "common/Localization.h"
 
 #include "CustomUIControls/SurfaceMenuControl.h"
+#include "ViewCustomControls/ItemsListRows.h"
 #include "ViewCustomControls/VariableGridView.h"
 #include "attached/WavoretAP.h"
 #include "common/logs/ImprovedLogger.h"
@@ -52,6 +53,7 @@ MarkupComponent::MarkupComponent(QQmlEngine &engine, QUrl markup, QObject *paren
         AttachedProperty::WavoretAP::RegisterQmlType();
         Converters::RegisterQmlTypes();
         ViewCustomControls::VariableGridView::RegisterQmlTypes();
+        ViewCustomControls::ItemsListRows::RegisterQmlType();
         SurfaceMenuControl::RegisterQmlType();
         return true;
     }();
