@@ -75,6 +75,7 @@ private:
     void ReplaceGroup(std::size_t group, Lines lines);
     Q_SLOT void OnEntryNotified();
     Q_SLOT void OnSongNotified();
+    // Makes the rows of the matching entries anew; the views hear of those that differ.
     void Refresh(const std::function<bool(const QObject &entry)> &matches);
 
     Lines GroupLines(int sourceRow) const;
