@@ -1,7 +1,8 @@
 // The list layout of the directory pages with real records: each kind of entry shows its texts, the
 // groups of a grouped source their headers; taps, double taps, right taps, holding, item clicks,
 // keys and header clicks reach the page with the entry, the tag under the pointer and window
-// positions, a tap selecting the row first. Screenshots per family go to screens/.
+// positions, a tap selecting the row first; a long list scrolled half-way stays where it is when
+// another group changes. Screenshots per family go to screens/.
 
 #include "ControlFixture.h"
 #include "ListInputLog.h"
@@ -14,7 +15,9 @@
 #include "model/radio/BroadcastRadioListView.h"
 #include "modules/model/GroupedCollectionSource.h"
 #include "modules/navigation/NavigationHelper.h"
+#include "views/ViewCustomControls/ItemsListRows.h"
 
+#include <QPointer>
 #include <QScopeGuard>
 #include <QStyleHints>
 
@@ -26,6 +29,7 @@ namespace {
 using namespace Types;
 using Shared::Model::GroupedCollectionSource;
 using Shared::ViewModel::Modules::Navigation::NavigationHelper;
+using Shared::Views::ViewCustomControls::ItemsListRows;
 
 std::shared_ptr<Radio::BroadcastRadioListItem> Station(const QString &name, const QString &uid)
 {
@@ -236,6 +240,73 @@ TEST_F(ItemsListViewTest, InputReachesThePageWithTheEntryTheTagAndWindowPosition
     };
     ExpectGestures(log, cases);
     EXPECT_EQ(list->property("selectedItem").value<QObject *>(), pulse.get());
+}
+
+TEST_F(ItemsListViewTest, AChangeInAnotherGroupKeepsThePositionAndTheCurrentRow)
+{
+    // 2,000 rows: twenty groups of a header and 99 labels.
+    constexpr int GROUPS = 20, ENTRIES = 99, CURRENT = 1001;
+    auto groups = Model::NewRecordList<Base::BroadcastHomeGroupStructure>();
+    for (int g = 0; g < GROUPS; ++g) {
+        auto header = std::make_shared<Base::BroadcastBaseItem>();
+        header->set_text(QStringLiteral("Group %1").arg(g));
+        auto entries = Model::NewRecordList<Base::BroadcastBaseItem>();
+        for (int i = 0; i < ENTRIES; ++i) {
+            *entries << Label(QStringLiteral("Label %1.%2").arg(g).arg(i), i);
+        }
+        auto group = std::make_shared<Base::BroadcastHomeGroupStructure>();
+        group->set_HeaderItem(header);
+        group->set_Items(entries);
+        *groups << group;
+    }
+    const auto source = std::make_shared<GroupedCollectionSource>();
+    source->SetSource(groups);
+    QQuickItem *list = Show(QLatin1String(FILE), FAMILIES[0], {{QStringLiteral("source"), ForQml(source)}});
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->property("count").toInt(), 2000);
+    list->setProperty("currentIndex", CURRENT);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, CURRENT), Q_ARG(int, 0 /* Beginning */));
+    QCoreApplication::processEvents();
+    const qreal contentY = list->property("contentY").toReal();
+    const QPointer<QQuickItem> current = list->property("currentItem").value<QQuickItem *>();
+    ASSERT_GT(contentY, 30000);
+    ASSERT_NE(current, nullptr);
+    const auto *currentEntry = current->property("entry").value<QObject *>();
+
+    using Entries = QList<std::shared_ptr<Base::BroadcastBaseItem>>;
+    const auto changeGroup = [&](int g, const std::function<void(Entries &)> &change) {
+        const auto group = groups->at(g);
+        change(*group->Items());
+        source->Replace(g, group);
+    };
+    const struct {
+        const char *change;
+        std::function<void()> run;
+        int rows;
+    } cases[] = {
+        {"an entry of an earlier group replaced",
+         [&] { changeGroup(3, [](Entries &entries) { entries[5] = Label(QStringLiteral("New"), 1); }); }, 2000},
+        {"an entry of a later group replaced",
+         [&] { changeGroup(15, [](Entries &entries) { entries[5] = Label(QStringLiteral("New"), 1); }); }, 2000},
+        {"an entry inserted into a later group",
+         [&] { changeGroup(15, [](Entries &entries) { entries.insert(0, Label(QStringLiteral("New"), 1)); }); }, 2001},
+        {"an entry removed from a later group", [&] { changeGroup(12, [](Entries &entries) { entries.removeLast(); }); },
+         2000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.change);
+        c.run();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->property("count").toInt(), c.rows);
+        EXPECT_EQ(list->property("contentY").toReal(), contentY);
+        EXPECT_EQ(list->property("currentIndex").toInt(), CURRENT);
+        // the same delegate still shows the same entry
+        ASSERT_EQ(list->property("currentItem").value<QQuickItem *>(), current);
+        EXPECT_EQ(current->property("entry").value<QObject *>(), currentEntry);
+    }
+    const auto *rows = list->property("model").value<ItemsListRows *>();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->index(3 * (ENTRIES + 1) + 1 + 5).data(ItemsListRows::NameRole).toString(), QStringLiteral("New"));
 }
 
 TEST_F(ItemsListViewTest, ScreenshotsOfEachFamily)

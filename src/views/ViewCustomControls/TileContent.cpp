@@ -1,5 +1,7 @@
 #include "TileContent.h"
 
+#include "FirstText.h"
+
 #include "engine/download/DownloadSticker.h"
 #include "model/base/BroadcastLabelItem.h"
 #include "model/episode/BroadcastPodcastEpisodeDetailListItem.h"
@@ -23,16 +25,6 @@ using Templates::TemplateItemKind;
 
 namespace {
 
-// The first text that is not empty.
-QString FirstOf(std::initializer_list<QString> texts)
-{
-    for (const QString &text : texts) {
-        if (!text.isEmpty())
-            return text;
-    }
-    return {};
-}
-
 template <class Entry>
 const Entry &As(const QObject *entry)
 {
@@ -45,7 +37,7 @@ TileContent Station(const Radio::BroadcastRadioListItem &station)
     const auto &stream = station.stream();
     if (!stream)
         return {.title = station.text(), .detail = {}, .picture = {}, .tint = {}};
-    return {.title = FirstOf({stream->name(), station.text()}),
+    return {.title = FirstText({stream->name(), station.text()}),
             .detail = genres.convert(QVariant::fromValue(stream->genreNames() ? *stream->genreNames() : QStringList()))
                           .toString(),
             .picture = stream->logo(),
@@ -55,7 +47,7 @@ TileContent Station(const Radio::BroadcastRadioListItem &station)
 TileContent Podcast(const Podcast::Podcast::BroadcastPodcastPodcastListItem &item)
 {
     const auto &podcast = item.podcast();
-    return {.title = FirstOf({podcast ? podcast->podcastName() : QString(), item.text()}),
+    return {.title = FirstText({podcast ? podcast->podcastName() : QString(), item.text()}),
             .detail = podcast ? podcast->author() : QString(),
             .picture = podcast ? podcast->logo() : QString(),
             .tint = {}};
@@ -65,8 +57,8 @@ template <class Item>
 TileContent Episode(const Item &item, const std::shared_ptr<Podcast::Podcast::BroadcastPodcastPodcast> &podcast)
 {
     const auto &episode = item.episode();
-    return {.title = FirstOf({episode ? episode->episodeName() : QString(), item.text()}),
-            .detail = FirstOf({podcast ? podcast->podcastName() : QString(), episode ? episode->displayPubDate() : QString()}),
+    return {.title = FirstText({episode ? episode->episodeName() : QString(), item.text()}),
+            .detail = FirstText({podcast ? podcast->podcastName() : QString(), episode ? episode->displayPubDate() : QString()}),
             .picture = podcast ? podcast->logo() : QString(),
             .tint = {}};
 }
@@ -116,19 +108,19 @@ TileContent TileContent::Of(const QObject *entry)
     case TemplateItemKind::Local: {
         const auto &local = As<Local::BroadcastLocalListItem>(entry);
         const auto &file = local.file();
-        return {.title = FirstOf({file ? file->displayName() : QString(), local.text()}),
-                .detail = file ? FirstOf({file->albumName(), file->dateCreatedStringFormat()}) : QString(),
+        return {.title = FirstText({file ? file->displayName() : QString(), local.text()}),
+                .detail = file ? FirstText({file->albumName(), file->dateCreatedStringFormat()}) : QString(),
                 .picture = {},
                 .tint = {}};
     }
     case TemplateItemKind::Download: {
         const auto &sticker = As<Downloader::DownloadSticker>(entry);
-        return {.title = FirstOf({sticker.EpisodeName(), sticker.text()}), .detail = sticker.StatusText(),
+        return {.title = FirstText({sticker.EpisodeName(), sticker.text()}), .detail = sticker.StatusText(),
                 .picture = sticker.EpisodeCover(), .tint = {}};
     }
     case TemplateItemKind::MediaArtist: {
         const auto &artist = As<Media::MediaArtist>(entry);
-        return {.title = FirstOf({artist.artist(), artist.text()}), .detail = {}, .picture = artist.coverUrl(), .tint = {}};
+        return {.title = FirstText({artist.artist(), artist.text()}), .detail = {}, .picture = artist.coverUrl(), .tint = {}};
     }
     case TemplateItemKind::Other:
         break;

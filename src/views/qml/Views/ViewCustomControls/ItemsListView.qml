@@ -18,7 +18,7 @@ ListView {
     property bool itemClickEnabled: false
     // The command module: each row's context button runs its ContextShower.
     property QtObject commands: null
-    readonly property QtObject selectedItem: d.selected
+    readonly property QtObject selectedItem: rows.selected
 
     signal tapped(QtObject item, string tag, point position)
     signal doubleTapped(QtObject item, string tag, point position)
@@ -37,79 +37,6 @@ ListView {
         Xbox: { row: 96, logo: 72, title: 22, detail: 16, margin: 24, header: 28, gap: 24 }
     })
 
-    // The rows as plain values, read once per change of the source: the records' members do not
-    // notify, so nothing binds to them.
-    function rebuild() {
-        const rows = [];
-        const addEntries = (entries, group) => {
-            for (let i = 0; entries && i < entries.length; ++i) {
-                const entry = entries[i];
-                if (!entry)
-                    continue;
-                // "Style_ListViewItem_<family>_<container>" and "ListViewItem_ListItemTemplate_<family>_<template>"
-                const container = TemplateSelectors.ListContainerStyleKey(entry).split("_");
-                rows.push(Object.assign({ kind: "row", entry: entry, group: group, family: container[2],
-                                          navigation: container[3] === "NavigationItem" },
-                                        content(TemplateSelectors.ListTemplateKey(entry).split("_")[3], entry)));
-            }
-        };
-        if (source && source.RecordAt !== undefined) {
-            for (let i = 0; i < source.rowCount(); ++i) {
-                const group = source.RecordAt(i);
-                if (!group)
-                    continue;
-                // "<family>_Header_Group_Style", the same with "_Empty" for a gap, or none
-                const style = TemplateSelectors.GroupStyleKey(group) || "";
-                rows.push({ kind: "header", group: group, family: style.split("_")[0],
-                            named: style !== "" && !style.endsWith("_Empty"), gap: style.endsWith("_Empty"),
-                            title: group.Title || group.HeaderItem?.text || "" });
-                addEntries(group.Items, group);
-            }
-        } else {
-            addEntries(source, null);
-        }
-        if (!rows.some(row => row.entry === d.selected))
-            d.selected = null;
-        d.rows = rows;
-    }
-
-    // The song a station plays. Artist and title are both read here, not only in the converter, so
-    // that a binding follows a song changed in place.
-    function song(p) {
-        if (!p)
-            return "";
-        const artist = p.Artist, title = p.Title;
-        return artist || title ? fullTitle.convert(p) : "";
-    }
-
-    // What a row shows of its entry, by the template part of its key.
-    function content(template, e) {
-        switch (template) {
-        case "RadioItem":
-            return { logo: e.stream?.logo ?? "", title: e.stream?.name || e.text,
-                     detail: song(e.CurrentlyPlaying) || genres.convert(e.stream?.genreNames),
-                     genres: genres.convert(e.stream?.genreNames), live: true, playable: true, logoShown: true };
-        case "PodcastItem":
-            return { logo: e.podcast?.logo ?? "", title: e.podcast?.podcastName || e.text,
-                     detail: e.podcast?.author ?? "", playable: false, logoShown: true };
-        case "EpisodeItem":
-            return { logo: e.podcast?.logo ?? "", title: e.episode?.episodeName || e.text,
-                     detail: e.podcast?.podcastName ?? e.episode?.displayPubDate ?? "", playable: true,
-                     logoShown: true };
-        case "LabelItem":
-        case "PinnedItem":
-            return { logo: e.logo ?? "", title: e.text, detail: count.convert(e), playable: false,
-                     logoShown: !!e.logo };
-        case "DownloadedEpisodeItem":
-        case "RecordedStreamItem":
-            return { logo: e.file?.albumLogo || e.file?.cover || "", title: e.file?.displayName || e.text,
-                     detail: e.file?.albumName || e.file?.dateCreatedStringFormat || "", playable: true,
-                     logoShown: true };
-        default:
-            return { logo: "", title: e.text ?? "", detail: "", playable: false, logoShown: false };
-        }
-    }
-
     function tagAt(item, x, y) {
         let found = "";
         for (let it = item, point = Qt.point(x, y); it; ) {
@@ -125,37 +52,24 @@ ListView {
 
     function select(row, entry, position) {
         currentIndex = row;
-        if (d.selected === entry)
+        if (rows.selected === entry)
             return;
-        d.selected = entry;
+        rows.selected = entry;
         selectionChanged(entry, position);
     }
 
     QtObject {
         id: d
-        property QtObject selected: null
-        property var rows: []
         property string pressTag: ""
     }
-    FullTitleNameConverter { id: fullTitle }
-    GenreListConverter { id: genres }
-    CountConverter { id: count }
-
-    Connections {
-        target: root.source && root.source.RecordAt !== undefined ? root.source : null
-        function onModelReset() { root.rebuild() }
-        function onRowsInserted() { root.rebuild() }
-        function onRowsRemoved() { root.rebuild() }
-        function onRowsMoved() { root.rebuild() }
-        function onDataChanged() { root.rebuild() }
-    }
-
-    onSourceChanged: rebuild()
-    Component.onCompleted: rebuild()
 
     clip: true
     focus: true
-    model: d.rows
+    // Follows the source row by row, so the list keeps its position and its current row.
+    model: ItemsListRows {
+        id: rows
+        source: root.source
+    }
     highlightFollowsCurrentItem: true
     highlightMoveDuration: 0
     highlight: Rectangle {
@@ -163,7 +77,7 @@ ListView {
         border.width: 3
         border.color: root.Universal.accent
         // The console moves a focus between rows; pointers do not need it.
-        visible: root.activeFocus && root.currentItem?.modelData.family === "Xbox"
+        visible: root.activeFocus && root.currentItem?.family === "Xbox"
         z: 2
     }
 
@@ -182,42 +96,51 @@ ListView {
 
     component HeaderSlot: Item {
         id: slot
-        required property var modelData
-        readonly property QtObject group: modelData.group
-        readonly property var m: root.metrics[modelData.family] ?? root.metrics.Desktop
+        required property QtObject group
+        required property string family
+        required property bool named
+        required property bool gap
+        required property string name
+        readonly property var m: root.metrics[family] ?? root.metrics.Desktop
 
         width: ListView.view.width
-        height: modelData.named ? Math.round(m.header * 2.2) : modelData.gap ? m.gap : 0
+        height: named ? Math.round(m.header * 2.2) : gap ? m.gap : 0
 
         Label {
             objectName: "groupHeader"
             anchors { left: parent.left; leftMargin: slot.m.margin; right: parent.right; rightMargin: slot.m.margin; verticalCenter: parent.verticalCenter }
-            visible: slot.modelData.named
-            text: slot.modelData.title
+            visible: slot.named
+            text: slot.name
             font.pixelSize: slot.m.header
             font.weight: Font.Light
             elide: Text.ElideRight
         }
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            visible: slot.modelData.named
+            visible: slot.named
             height: 1
             color: root.Universal.baseLowColor
         }
         MouseArea {
             anchors.fill: parent
-            enabled: slot.modelData.named
+            enabled: slot.named
             onClicked: root.headerClicked(slot.group)
         }
     }
 
     component RowSlot: Rectangle {
         id: row
-        required property var modelData
         required property int index
-        readonly property QtObject entry: modelData.entry
-        readonly property QtObject group: modelData.group
-        readonly property var m: root.metrics[modelData.family] ?? root.metrics.Desktop
+        required property QtObject entry
+        required property QtObject group
+        required property string family
+        required property bool navigation
+        required property string name
+        required property string detail
+        required property string logo
+        required property bool playable
+        required property bool logoShown
+        readonly property var m: root.metrics[family] ?? root.metrics.Desktop
 
         objectName: "listRow"
         width: ListView.view.width
@@ -255,23 +178,23 @@ ListView {
         }
 
         Image {
-            id: logo
+            id: logoImage
             objectName: "rowLogo"
             x: row.m.margin
             anchors.verticalCenter: parent.verticalCenter
-            visible: row.modelData.logoShown
+            visible: row.logoShown
             width: visible ? row.m.logo : 0
             height: row.m.logo
             sourceSize: Qt.size(row.m.logo, row.m.logo)
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            source: visible ? "image://logo/" + row.modelData.logo : ""
+            source: visible ? "image://logo/" + row.logo : ""
             // the provider keeps its own cache; Qt's is shared between engines and outlives them
             cache: false
         }
         Column {
             anchors {
-                left: logo.right; leftMargin: row.m.margin
+                left: logoImage.right; leftMargin: row.m.margin
                 right: contextButton.left
                 rightMargin: row.m.margin
                 verticalCenter: parent.verticalCenter
@@ -279,7 +202,7 @@ ListView {
             Label {
                 objectName: "rowTitle"
                 width: parent.width
-                text: row.modelData.title
+                text: row.name
                 font.pixelSize: row.m.title
                 elide: Text.ElideRight
             }
@@ -287,9 +210,7 @@ ListView {
                 objectName: "rowDetail"
                 width: parent.width
                 visible: text !== ""
-                // a station's song follows the service's changes made in place
-                text: row.modelData.live ? root.song(row.modelData.entry.CurrentlyPlaying) || row.modelData.genres
-                                         : row.modelData.detail
+                text: row.detail
                 font.pixelSize: row.m.detail
                 opacity: 0.7
                 elide: Text.ElideRight
@@ -317,7 +238,7 @@ ListView {
             objectName: "playPauseButtonArea"
             property string tag: "PlayPauseButtonArea"
             anchors { right: parent.right; rightMargin: row.m.margin; verticalCenter: parent.verticalCenter }
-            visible: row.modelData.playable
+            visible: row.playable
             width: Math.round(row.m.logo * 0.75)
             height: width
             radius: width / 2
@@ -334,7 +255,7 @@ ListView {
         Label {
             id: chevron
             anchors { right: parent.right; rightMargin: row.m.margin; verticalCenter: parent.verticalCenter }
-            visible: row.modelData.navigation && !playArea.visible
+            visible: row.navigation && !playArea.visible
             text: "\u203A"
             font.pixelSize: row.m.header
             opacity: 0.7
