@@ -16,10 +16,8 @@
 #include "api/requests/HttpTransport.h"
 #include "common/HouseKeeper.h"
 #include "modules/model/ActivePageKeeper.h"
-#include "platform/InstallationConfig.h"
 
 #include <QCoroSignal>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -75,13 +73,7 @@ protected:
     void SetUp() override
     {
         TempHomeTest::SetUp();
-        const QString config = Home() + QStringLiteral("/installation.ini");
-        WriteText(config, "SecurityKey=AAECAwQFBgcICQoLDA0ODw==\n"
-                          "AnonymousSecret=" + QByteArray(64, 'a') + "\n"
-                          "DiscoveryServer=discovery.example.org\n"
-                          "GeoLocationServer=geo.example.org\n");
-        qputenv("WAVORET_CONFIG", QFile::encodeName(config));
-        Platform::InstallationConfig::SetCurrent(Platform::InstallationConfig::LoadFile(config));
+        UseUnreachableService();
         Connector::UseTransport(transport);
         Connector::UseConnectivity(connectivity);
         HouseKeeper::SetApplicationWorkingMode(AppWorkingMode::UNKNOWN);
@@ -94,7 +86,6 @@ protected:
         Connector::UseTransport(nullptr);
         Connector::UseConnectivity(nullptr);
         Connector::SetFreezeStateForRegularRequests(false);
-        qunsetenv("WAVORET_CONFIG");
         TempHomeTest::TearDown();
     }
 

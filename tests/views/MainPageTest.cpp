@@ -15,7 +15,6 @@
 #include "model/radio/BroadcastRadioListItem.h"
 #include "model/radio/BroadcastRadioListView.h"
 #include "platform/DesktopLaunchers.h"
-#include "platform/InstallationConfig.h"
 #include "views/MainPage.h"
 #include "views/MainPageXbox.h"
 #include "views/PageFactory.h"
@@ -65,20 +64,13 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        const QString config = Home() + QStringLiteral("/installation.ini");
-        WriteText(config, "SecurityKey=AAECAwQFBgcICQoLDA0ODw==\n"
-                          "AnonymousSecret=" + QByteArray(64, 'a') + "\n"
-                          "DiscoveryServer=localhost:1\n"
-                          "GeoLocationServer=127.0.0.1:1\n");
-        qputenv("WAVORET_CONFIG", QFile::encodeName(config));
-        Platform::InstallationConfig::SetCurrent(Platform::InstallationConfig::LoadFile(config));
+        UseUnreachableService();
         Connector::UseConnectivity(connectivity);
     }
 
     void TearDown() override
     {
         app.reset();
-        qunsetenv("WAVORET_CONFIG");
         AppFixture::TearDown();
     }
 
