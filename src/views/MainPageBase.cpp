@@ -4,14 +4,10 @@
 #include "SharedContextFlyout.h"
 #include "dialogs/StoredFilesDialogDecision.h"
 #include "api/requests/Connector.h"
-#include "api/user/UserAPI.h"
 #include "common/Core.h"
-#include "common/HouseKeeper.h"
 #include "common/Localization.h"
 #include "common/settings/LocalSettings.h"
 #include "model/ForQml.h"
-#include "modules/model/ActivePageKeeper.h"
-#include "modules/notification/NotificationModule.h"
 #include "viewmodels/contextmenu/ItemsContextShower.h"
 
 #include <QLocale>
@@ -21,10 +17,7 @@
 namespace Wavoret::Shared::Views {
 
 using Api::Requests::Connector;
-using Common::AppStartTrigger;
-using Common::AppWorkingMode;
 using Common::FrameName;
-using Common::HouseKeeper;
 using Common::Localization;
 using Common::Settings::LocalSettings;
 using ViewModel::NavigationTriple;
@@ -46,7 +39,8 @@ QString SystemLanguage()
 
 MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::shared_ptr<IDialogService> dialogs)
     : MarkupComponent(engine, ModuleUrl(markupPath)), dialogs(std::move(dialogs)),
-      wavoretViewModel(std::make_unique<ViewModel::WavoretViewModel>())
+      wavoretViewModel(std::make_unique<ViewModel::WavoretViewModel>()),
+      startSequence(std::make_unique<ViewModel::StartSequence>(*wavoretViewModel, *this))
 {
     Common::Core::SetWavoretClient(this);
     Connector &connector = Connector::Instance();
@@ -57,6 +51,8 @@ MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::s
             &MainPageBase::Connector_OnConnectorFoundTheRediscoveryCommand, Qt::QueuedConnection);
     connect(&connector, &Connector::OnServerUnavailable, this, &MainPageBase::Connector_OnServerUnavailable,
             Qt::QueuedConnection);
+    connect(startSequence.get(), &ViewModel::StartSequence::IsPlatformsButtonVisibleChanged, this,
+            &MainPageBase::IsPlatformsButtonVisibleChanged);
     LocalSettings::SetLanguage(SystemLanguage());
     connect(wavoretViewModel->SessionController(), &ViewModel::Modules::Session::SessionControllerModule::SignedInChanged,
             this, &MainPageBase::ShowSigninState);
@@ -199,183 +195,19 @@ void MainPageBase::SetLaunchParameters(std::shared_ptr<Types::LivingItems::Launc
                                        ApplicationExecutionState newExecutionState)
 {
     Q_UNUSED(newExecutionState);
-    launchParameters = std::move(newLaunchParameters);
+    startSequence->SetLaunchParameters(std::move(newLaunchParameters));
 }
 
 void MainPageBase::mainPage_Loaded()
 {
-    if (loaded) {
-        return;
-    }
     loaded = true;
-    [](MainPageBase *self) -> QCoro::Task<> {
-        HouseKeeper::SetApplicationStatus(Common::AppStatus::STARTING);
-        co_await self->LoadPage();
-        HouseKeeper::SetApplicationStatus(Common::AppStatus::STARTED);
-    }(this);
+    startSequence->FirstStart();
 }
 
-QCoro::Task<> MainPageBase::LoadPage()
+QCoro::Task<bool> MainPageBase::StartWavoret(Common::AppStartTrigger appStartTrigger, bool loggingIn,
+                                             const QString &username, const QString &password, FrameName desiredPage)
 {
-    const auto guard = co_await startLock.Lock();
-    Model::ActivePageKeeper::Instance().set_ActivePage(FrameName::MAIN);
-    ActivateNavigation();
-    co_await RunStart(AppStartTrigger::DEFAULT, true, QString(), QString(), FrameName::NONE);
-}
-
-QCoro::Task<bool> MainPageBase::StartWavoret(AppStartTrigger appStartTrigger, bool loggingIn, const QString &username,
-                                             const QString &password, FrameName desiredPage)
-{
-    // Not a coroutine: the texts are copied into the start, which may wait for another one while the
-    // caller's texts are gone.
-    return SerialisedStart(appStartTrigger, loggingIn, username, password, desiredPage);
-}
-
-QCoro::Task<bool> MainPageBase::SerialisedStart(AppStartTrigger appStartTrigger, bool loggingIn, QString username,
-                                                QString password, FrameName desiredPage)
-{
-    const auto guard = co_await startLock.Lock();
-    co_return co_await RunStart(appStartTrigger, loggingIn, std::move(username), std::move(password), desiredPage);
-}
-
-QCoro::Task<bool> MainPageBase::RunStart(AppStartTrigger appStartTrigger, bool loggingIn, QString username,
-                                         QString password, FrameName desiredPage)
-{
-    ViewModel::WavoretViewModel &vm = *wavoretViewModel;
-    auto &session = *vm.SessionController();
-
-    AppWorkingMode offline = AppWorkingMode::UNKNOWN;
-    if (!Connector::IsInternetConnectionActive()) {
-        offline = AppWorkingMode::OFFLINE_DUE_TO_INTERNET_PROBLEMS;
-    } else if (!co_await session.InitializeNewSession(username, password, loggingIn)) {
-        offline = AppWorkingMode::OFFLINE_DUE_TO_SERVER_PROBLEMS;
-    }
-    if (offline != AppWorkingMode::UNKNOWN) {
-        HouseKeeper::SetApplicationWorkingMode(offline);
-        session.SetEmptySession();
-        co_await vm.ActivateModules(appStartTrigger);
-        vm.PaneShell()->MoveToOfflineMode();
-        NavigateContentFrame(FrameName::DASHBOARD);
-        ReportStart(appStartTrigger);
-        co_return false;
-    }
-
-    HouseKeeper::SetApplicationWorkingMode(AppWorkingMode::ONLINE);
-    vm.PaneShell()->MoveToOnlineMode();
-    if (appStartTrigger == AppStartTrigger::DEFAULT || appStartTrigger == AppStartTrigger::INTERNET) {
-        co_await vm.ActivateModules(appStartTrigger);
-    } else {
-        if (!vm.IsStarted()) {
-            co_await vm.ActivateModules(appStartTrigger);
-        }
-        co_await vm.ControllersController()->SetControllersToZeroState();
-    }
-    ViewModel::Modules::Notification::NotificationModule::Instance().ActivateModule(notificationsHolderControl.get(), &vm);
-    OnOnlineModulesActivated();
-
-    // Two changes in a row, so that the sign-in display sees one whatever the state was.
-    session.set_UserName(LocalSettings::UserName());
-    session.set_SignedIn(!session.SignedIn());
-    session.set_SignedIn(LocalSettings::IsSignedin());
-
-    co_await SendClientInfo();
-
-    ContentFrame *frame = contentFrame.get();
-    const QString current = frame ? frame->CurrentSourcePageType() : QString();
-    if (desiredPage == FrameName::SIGNIN) {
-        if (current != PageFactory::TypeOf(FrameName::SIGNIN)) {
-            NavigateContentFrame(FrameName::SIGNIN);
-        }
-    } else if (desiredPage == FrameName::PROFILE || desiredPage == FrameName::DEBUG) {
-        if (session.SignInResultType() != Common::SignInTypeResult::SIGN_IN_USER_SUCCESS) {
-            co_await PromptMessage(QStringLiteral(""), Localization::GetString(QStringLiteral("error_wrongCredentials")));
-        } else if (current != PageFactory::TypeOf(desiredPage)) {
-            NavigateContentFrame(desiredPage);
-        }
-    } else if (!co_await ActivateLaunchParameters() || (frame && frame->CurrentPage() == nullptr)) {
-        // Also when the tile's item could not be shown at the first start: an empty window shows nothing.
-        NavigateContentFrame(FrameName::DASHBOARD);
-    }
-    ReportStart(appStartTrigger);
-    co_return true;
-}
-
-void MainPageBase::ReportStart(AppStartTrigger appStartTrigger) const
-{
-    Report(ClassName() + QStringLiteral(" : StartWavoret"),
-           QStringLiteral("trigger %1 : working mode %2")
-               .arg(int(appStartTrigger))
-               .arg(int(HouseKeeper::ApplicationWorkingMode())));
-}
-
-QCoro::Task<bool> MainPageBase::ActivateLaunchParameters()
-{
-    const auto &session = *wavoretViewModel->SessionController();
-    if (!launchParameters || HouseKeeper::ApplicationWorkingMode() != AppWorkingMode::ONLINE ||
-        !session.SessionData() || !session.SessionData()->isSessionReal() || launchParameters->TileId().isEmpty() ||
-        launchParameters->Arguments().isEmpty()) {
-        co_return false;
-    }
-    // The station and podcast pages, and the look-up of their items, are still to come: the tile's
-    // item is dropped like one that cannot be found.
-    Report(ClassName() + QStringLiteral(" : ActivateLaunchParameters : the item is not shown"),
-           launchParameters->Arguments() + QLatin1Char(' ') + launchParameters->TileId());
-    launchParameters.reset();
-    co_return true;
-}
-
-QCoro::Task<> MainPageBase::SendClientInfo()
-{
-    auto &session = *wavoretViewModel->SessionController();
-    const auto &servers = session.DiscoveredServers();
-    const QString server = servers && servers->server() && !servers->server()->isEmpty() ? servers->server()->first()
-                                                                                         : QString();
-    session.set_DialogInfo(co_await Api::User::UserAPI().SendClientInfo(server, session.SessionData()->session_id()));
-    if (const auto &info = session.DialogInfo()) {
-        SetPlatformsButtonVisible(info->AppAdInfo() && info->AppAdInfo()->IsAdInfoPresents());
-        const Common::DeviceFamily family = LocalSettings::DeviceFamily();
-        if (info->FooterInfo() && footerInfoDialog &&
-            (family == Common::DeviceFamily::DESKTOP || family == Common::DeviceFamily::TABLET ||
-             family == Common::DeviceFamily::SURFACEHUB)) {
-            footerInfoDialog->UseServerOf(session);
-            footerInfoDialog->SetBannerInfo(Common::DialogType::FOOTER_INFO, info, family);
-        }
-    }
-    OnClientInfoSent();
-}
-
-void MainPageBase::SetPlatformsButtonVisible(bool visible)
-{
-    platformsButtonVisible = visible;
-    Q_EMIT IsPlatformsButtonVisibleChanged();
-}
-
-void MainPageBase::Connector_OnInternetStatusWasChanged(bool isInternetConnectionActive)
-{
-    if (loaded) {
-        RestartForInternetStatus(isInternetConnectionActive);
-    }
-}
-
-QCoro::Task<> MainPageBase::RestartForInternetStatus(bool isInternetConnectionActive)
-{
-    const auto guard = co_await startLock.Lock();
-    const AppWorkingMode mode = HouseKeeper::ApplicationWorkingMode();
-    const bool regained = isInternetConnectionActive && (mode == AppWorkingMode::OFFLINE_DUE_TO_INTERNET_PROBLEMS ||
-                                                         mode == AppWorkingMode::UNKNOWN);
-    const bool lost = !isInternetConnectionActive && mode == AppWorkingMode::ONLINE;
-    if (!regained && !lost) {
-        co_return;
-    }
-    co_await wavoretViewModel->StopActivity();
-    co_await RunStart(AppStartTrigger::INTERNET, true, QString(), QString(), FrameName::NONE);
-}
-
-void MainPageBase::Connector_OnConnectorFoundTheRediscoveryCommand()
-{
-    if (loaded) {
-        StartWavoret(AppStartTrigger::REDISCOVERY, true, QString(), QString(), FrameName::NONE);
-    }
+    return startSequence->StartWavoret(appStartTrigger, loggingIn, username, password, desiredPage);
 }
 
 void MainPageBase::signinButton_Click()
@@ -395,6 +227,21 @@ void MainPageBase::NavigateContentFrame(FrameName page)
 {
     if (contentFrame) {
         contentFrame->Navigate(PageFactory::TypeOf(page), MenuTriple());
+    }
+}
+
+bool MainPageBase::IsShowing(FrameName page) const
+{
+    return (contentFrame ? contentFrame->CurrentSourcePageType() : QString()) == PageFactory::TypeOf(page);
+}
+
+void MainPageBase::ShowFooterDialog(const ViewModel::Modules::Session::SessionControllerModule &session,
+                                    std::shared_ptr<Types::ClientInfo::DialogInfo> dialogInfo,
+                                    Common::DeviceFamily family)
+{
+    if (footerInfoDialog) {
+        footerInfoDialog->UseServerOf(session);
+        footerInfoDialog->SetBannerInfo(Common::DialogType::FOOTER_INFO, std::move(dialogInfo), family);
     }
 }
 

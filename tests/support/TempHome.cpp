@@ -2,6 +2,7 @@
 
 #include "common/settings/SettingsContainer.h"
 #include "platform/CredentialStore.h"
+#include "platform/InstallationConfig.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,9 @@ void TempHomeTest::SetUp()
 
 void TempHomeTest::TearDown()
 {
+    if (unreachableService) {
+        qunsetenv("WAVORET_CONFIG");
+    }
     QDir(Music()).removeRecursively();
     QFile::remove(Music());
 }
@@ -68,6 +72,18 @@ void TempHomeTest::TearDown()
 void TempHomeTest::StoreSetting(const QString &key, const QString &value)
 {
     Common::Settings::SettingsContainer::Current()->Store(key, value);
+}
+
+void TempHomeTest::UseUnreachableService()
+{
+    const QString config = Home() + QStringLiteral("/installation.ini");
+    WriteText(config, "SecurityKey=AAECAwQFBgcICQoLDA0ODw==\n"
+                      "AnonymousSecret=" + QByteArray(64, 'a') + "\n"
+                      "DiscoveryServer=localhost:1\n"
+                      "GeoLocationServer=127.0.0.1:1\n");
+    qputenv("WAVORET_CONFIG", QFile::encodeName(config));
+    Platform::InstallationConfig::SetCurrent(Platform::InstallationConfig::LoadFile(config));
+    unreachableService = true;
 }
 
 void WriteText(const QString &path, const QByteArray &text)

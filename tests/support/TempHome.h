@@ -25,6 +25,12 @@ protected:
     static QString Music() { return Home() + QStringLiteral("/Music"); }
     // Stores a raw value in the settings container, as no part of the program would.
     static void StoreSetting(const QString &key, const QString &value);
+    // An installation of throw-away values whose service and geo-location lie behind closed loopback
+    // ports, in force until the test ends: nothing leaves the machine.
+    void UseUnreachableService();
+
+private:
+    bool unreachableService = false;
 };
 
 // Writes text to a file, creating its folder; fails the test when it cannot.

@@ -3,6 +3,7 @@
 // and the shared context menu. The service's addresses are closed ports, so nothing leaves the machine.
 
 #include "../integration/views/ItemTree.h"
+#include "../viewmodels/RestartCases.h"
 #include "AppFixture.h"
 #include "Families.h"
 #include "SwitchableConnectivity.h"
@@ -14,7 +15,6 @@
 #include "model/radio/BroadcastRadioListItem.h"
 #include "model/radio/BroadcastRadioListView.h"
 #include "platform/DesktopLaunchers.h"
-#include "platform/InstallationConfig.h"
 #include "views/MainPage.h"
 #include "views/MainPageXbox.h"
 #include "views/PageFactory.h"
@@ -64,20 +64,13 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        const QString config = Home() + QStringLiteral("/installation.ini");
-        WriteText(config, "SecurityKey=AAECAwQFBgcICQoLDA0ODw==\n"
-                          "AnonymousSecret=" + QByteArray(64, 'a') + "\n"
-                          "DiscoveryServer=localhost:1\n"
-                          "GeoLocationServer=127.0.0.1:1\n");
-        qputenv("WAVORET_CONFIG", QFile::encodeName(config));
-        Platform::InstallationConfig::SetCurrent(Platform::InstallationConfig::LoadFile(config));
+        UseUnreachableService();
         Connector::UseConnectivity(connectivity);
     }
 
     void TearDown() override
     {
         app.reset();
-        qunsetenv("WAVORET_CONFIG");
         AppFixture::TearDown();
     }
 
@@ -156,31 +149,11 @@ TEST_F(MainPageTest, AStartOfflineActivatesTheModulesWithAnEmptySessionAndShowsT
     }
 }
 
-// Connectivity restarts only where it no longer fits the working mode; a rediscovery always does.
 TEST_F(MainPageTest, RestartsFollowTheWorkingModeWhenTheirTurnComes)
 {
     connectivity->online = false;
     MainPageBase &page = Launch();
-    const auto SERVER = AppWorkingMode::OFFLINE_DUE_TO_SERVER_PROBLEMS;
-    const auto INTERNET = AppWorkingMode::OFFLINE_DUE_TO_INTERNET_PROBLEMS;
-    const struct {
-        AppWorkingMode mode;
-        const char *event;  // "gain", "loss" or "rediscovery"
-        bool restarts;
-        AppWorkingMode after;  // a gain finds the service unreachable
-    } cases[] = {
-        {INTERNET, "gain", true, SERVER},
-        {AppWorkingMode::UNKNOWN, "gain", true, SERVER},
-        {SERVER, "gain", false, SERVER},
-        {AppWorkingMode::ONLINE, "gain", false, AppWorkingMode::ONLINE},
-        {SERVER, "rediscovery", true, SERVER},
-        {AppWorkingMode::ONLINE, "loss", true, INTERNET},
-        {INTERNET, "loss", false, INTERNET},
-        {SERVER, "loss", false, SERVER},
-        {AppWorkingMode::UNKNOWN, "loss", false, AppWorkingMode::UNKNOWN},
-        {AppWorkingMode::ONLINE, "rediscovery", true, INTERNET},
-    };
-    for (const auto &c : cases) {
+    for (const RestartCase &c : RESTART_CASES) {
         SCOPED_TRACE(std::string(c.event) + " in mode " + std::to_string(int(c.mode)));
         const QString event = QLatin1String(c.event);
         const AppStartTrigger trigger =
