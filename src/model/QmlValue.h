@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariant>
 
 #include <concepts>
 #include <memory>
@@ -45,26 +46,27 @@ struct QmlValue<std::shared_ptr<QList<E>>> {
     static std::shared_ptr<QList<E>> FromQml(const QList<E> &value) { return std::make_shared<QList<E>>(value); }
 };
 
+// A list of records is a list of objects to QML (its tooling knows no list of pointers but this one).
 template <class R>
     requires std::derived_from<R, Record>
 struct QmlValue<std::shared_ptr<QList<std::shared_ptr<R>>>> {
-    using Type = QList<QObject *>;
-    static QList<QObject *> ToQml(const std::shared_ptr<QList<std::shared_ptr<R>>> &value)
+    using Type = QVariantList;
+    static QVariantList ToQml(const std::shared_ptr<QList<std::shared_ptr<R>>> &value)
     {
-        QList<QObject *> objects;
+        QVariantList objects;
         if (value) {
             objects.reserve(value->size());
             for (const auto &record : *value)
-                objects.append(ForQml(record));
+                objects.append(QVariant::fromValue<QObject *>(ForQml(record)));
         }
         return objects;
     }
-    static std::shared_ptr<QList<std::shared_ptr<R>>> FromQml(const QList<QObject *> &objects)
+    static std::shared_ptr<QList<std::shared_ptr<R>>> FromQml(const QVariantList &objects)
     {
         auto list = std::make_shared<QList<std::shared_ptr<R>>>();
         list->reserve(objects.size());
-        for (QObject *object : objects)
-            list->append(SharedFromQml<R>(object));
+        for (const QVariant &object : objects)
+            list->append(SharedFromQml<R>(object.value<QObject *>()));
         return list;
     }
 };

@@ -14,6 +14,7 @@
 // namespace that type hints name, then one row per property in wire order (the base's members come
 // first by themselves). Rows:
 //     member(T, name, default)           plain property, on the wire
+//     constant(T, name, default)         the same, but constant to QML: set once, before QML sees it
 //     notifying(T, Name, default)        raises PropertyChanged("Name") and NameChanged() after the store
 //     notifying_via(T, Name, default, Signal)   the same through another name-carrying signal
 //     overridable(T, Name, default)      virtual getter and setter, on the wire through them
@@ -23,7 +24,7 @@
 // A row's T is a plain type (QString, int, an enum), which stands for itself, or one of these, so that QML
 // and its tools see the record or list itself rather than a template of ours:
 //     record(X)    std::shared_ptr<X>, seen as X *
-//     records(X)   Wavoret::Model::RecordList<X>, seen as a list of objects
+//     records(X)   Wavoret::Model::RecordList<X>, seen as a list of objects (QVariantList)
 //     list(X)      Wavoret::Model::ListOf<X>, seen as QList<X>
 //     guarded(X)   QPointer<X>, seen as X *
 // Each record is a type of the QML module of its library, named as its class, made only by C++.
@@ -68,6 +69,7 @@ public:
 // Q_PROPERTY lines
 #define WAVORET_ROW_WvProps_
 #define WAVORET_ROW_WvProps_member(T, N, D) WAVORET_QPROPERTY(T, N)
+#define WAVORET_ROW_WvProps_constant(T, N, D) Q_PROPERTY(WAVORET_QML_TYPE(T) N READ qml_##N CONSTANT)
 #define WAVORET_ROW_WvProps_notifying(T, N, D) WAVORET_QPROPERTY(T, N, NOTIFY N##Changed)
 #define WAVORET_ROW_WvProps_notifying_via(T, N, D, E) WAVORET_QPROPERTY(T, N, NOTIFY N##Changed)
 #define WAVORET_ROW_WvProps_overridable(T, N, D) WAVORET_QPROPERTY(T, N)
@@ -80,6 +82,7 @@ public:
 // NOTIFY signals for QML
 #define WAVORET_ROW_WvSignals_
 #define WAVORET_ROW_WvSignals_member(T, N, D)
+#define WAVORET_ROW_WvSignals_constant(T, N, D)
 #define WAVORET_ROW_WvSignals_notifying(T, N, D) Q_SIGNAL void N##Changed();
 #define WAVORET_ROW_WvSignals_notifying_via(T, N, D, E) Q_SIGNAL void N##Changed();
 #define WAVORET_ROW_WvSignals_overridable(T, N, D)
@@ -90,6 +93,7 @@ public:
 // C++ accessors
 #define WAVORET_ROW_WvAccess_
 #define WAVORET_ROW_WvAccess_member(T, N, D) WAVORET_ACCESS_MEMBER(WAVORET_CPP_TYPE(T), N)
+#define WAVORET_ROW_WvAccess_constant(T, N, D) WAVORET_ACCESS_MEMBER(WAVORET_CPP_TYPE(T), N)
 #define WAVORET_ACCESS_MEMBER(T, N)                                                                         \
     const T &N() const { return m_##N; }                                                                    \
     void set_##N(T value) { m_##N = std::move(value); }
@@ -118,6 +122,7 @@ public:
 // the READ and WRITE functions of the Q_PROPERTYs
 #define WAVORET_ROW_WvQml_
 #define WAVORET_ROW_WvQml_member(T, N, D) WAVORET_QML_ACCESS(T, N)
+#define WAVORET_ROW_WvQml_constant(T, N, D) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_notifying(T, N, D) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_notifying_via(T, N, D, E) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_overridable(T, N, D) WAVORET_QML_ACCESS(T, N)
@@ -136,6 +141,7 @@ public:
 // storage
 #define WAVORET_ROW_WvStore_
 #define WAVORET_ROW_WvStore_member(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
+#define WAVORET_ROW_WvStore_constant(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
 #define WAVORET_ROW_WvStore_notifying(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
 #define WAVORET_ROW_WvStore_notifying_via(T, N, D, E) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
 #define WAVORET_ROW_WvStore_overridable(T, N, D) WAVORET_STORE(WAVORET_CPP_TYPE(T), N, D)
@@ -147,6 +153,7 @@ public:
 // the codec's member table, continuing the base's
 #define WAVORET_ROW_WvWire_
 #define WAVORET_ROW_WvWire_member(T, N, D) WAVORET_WIRE_ENTRY(N)
+#define WAVORET_ROW_WvWire_constant(T, N, D) WAVORET_WIRE_ENTRY(N)
 #define WAVORET_ROW_WvWire_notifying(T, N, D) WAVORET_WIRE_ENTRY(N)
 #define WAVORET_ROW_WvWire_notifying_via(T, N, D, E) WAVORET_WIRE_ENTRY(N)
 #define WAVORET_ROW_WvWire_overridable(T, N, D) WAVORET_WIRE_ENTRY(N)
@@ -165,7 +172,7 @@ public:
 #define WAVORET_CPP_list(X) Wavoret::Model::ListOf<X>
 #define WAVORET_CPP_guarded(X) QPointer<X>
 #define WAVORET_QMLT_record(X) X *
-#define WAVORET_QMLT_records(X) QList<QObject *>
+#define WAVORET_QMLT_records(X) QVariantList
 #define WAVORET_QMLT_list(X) QList<X>
 #define WAVORET_QMLT_guarded(X) X *
 #define WAVORET_PROBE_record(X) probed, 1

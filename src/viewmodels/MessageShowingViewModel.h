@@ -18,8 +18,6 @@ namespace Wavoret::Shared::ViewModel {
 
 class MessageShowingViewModel : public Wavoret::Model::Record {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the modules")
 
 public:
     static constexpr std::chrono::milliseconds TIME_TO_WAIT{2500};

@@ -22,8 +22,6 @@ class WavoretViewModel;
 
 class SplitViewShell : public Wavoret::Model::Record {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the modules")
     Q_PROPERTY(Wavoret::Shared::ViewModel::SplitViewState *SplitView READ qml_SplitView CONSTANT)
 
 public:
@@ -34,14 +32,14 @@ public:
         // the radio, podcast, platforms and sign-in entries need the service
         notifying(bool, IsOnlineMenuEnabled, true),
         notifying(bool, IsQuillonItemVisible, false),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), DashboardItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), RadioItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), PodcastItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), RecordItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), PlatformsItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), QuillonItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), SigninItem, std::make_shared<TabItemModel>()),
-        member(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), SettingsItem, std::make_shared<TabItemModel>()))
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), DashboardItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), RadioItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), PodcastItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), RecordItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), PlatformsItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), QuillonItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), SigninItem, std::make_shared<TabItemModel>()),
+        constant(record(Wavoret::Shared::Model::SplitViewShellModel::TabItemModel), SettingsItem, std::make_shared<TabItemModel>()))
 
     SplitViewState &SplitView() { return splitView; }
 

@@ -11,8 +11,6 @@ namespace Wavoret::Shared::ViewModel {
 
 class SplitViewState : public Wavoret::Model::Record {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the modules")
 
 public:
     // Numbered as the platform's split-view display modes.

@@ -74,6 +74,9 @@ App::App(QQmlEngine &engine, MainPageCreator createMainPage, QObject *parent)
                                        : QString();
         return server.isEmpty() ? QString() : QStringLiteral("https://") + server;
     });
+    const bool light =
+        SkinHelper::GetApplicationTheme(SkinHelper::GetSkin(LocalSettings::AppThemeStyle())) == ApplicationTheme::Light;
+    requestedTheme = light ? UNIVERSAL_LIGHT : UNIVERSAL_DARK;
     InitializeComponent();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App::OnApplicationStateChanged);
     connect(qGuiApp, &QGuiApplication::aboutToQuit, this, &App::OnExiting);
@@ -84,16 +87,6 @@ App::~App() = default;
 QQuickWindow *App::Window() const
 {
     return qobject_cast<QQuickWindow *>(Root());
-}
-
-void App::Connect()
-{
-    const auto skin = SkinHelper::GetSkin(LocalSettings::AppThemeStyle());
-    const bool light = SkinHelper::GetApplicationTheme(skin) == ApplicationTheme::Light;
-    Root()->setProperty("requestedTheme", light ? UNIVERSAL_LIGHT : UNIVERSAL_DARK);
-    if (QQuickWindow *window = Window()) {
-        window->setTitle(Common::Localization::GetString(QStringLiteral("appDisplayName")));
-    }
 }
 
 QCoro::Task<> App::OnLaunched(LaunchActivatedEventArgs e)
@@ -211,7 +204,8 @@ void App::LoadSkinResources()
         return;
     }
     skin->setParent(Root());
-    Root()->setProperty("skin", QVariant::fromValue(skin));
+    this->skin = skin;
+    Q_EMIT SkinChanged();
 }
 
 QCoro::Task<> App::StartLogging(ApplicationExecutionState executionState)

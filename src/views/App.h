@@ -19,13 +19,21 @@
 #include <memory>
 #include <optional>
 
+#include <QtQml/qqmlregistration.h>
+
 class QQmlEngine;
 class QQuickWindow;
 
 namespace Wavoret::Shared::Views {
 
-class App : public MarkupComponent {
+class App : public Wavoret::Shared::Views::MarkupComponent {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the program makes it")
+    // Universal.Light or Universal.Dark, from the skin, before the window is shown.
+    Q_PROPERTY(int RequestedTheme READ RequestedTheme CONSTANT)
+    // The resources of a skin that brings its own; null for the built-in light and dark.
+    Q_PROPERTY(QObject *Skin READ Skin NOTIFY SkinChanged)
 
 public:
     // The look of every control; it follows the skin's light or dark theme.
@@ -48,12 +56,14 @@ public:
     bool IsLaunched() const { return appLaunched; }
     IMainPage *MainPage() const { return mainPage.get(); }
     QQuickWindow *Window() const;
+    int RequestedTheme() const { return requestedTheme; }
+    QObject *Skin() const { return skin; }
 
 public slots:
     void OnApplicationStateChanged(Qt::ApplicationState state);
 
-protected:
-    void Connect() override;
+Q_SIGNALS:
+    void SkinChanged();
 
 private:
     // The steps of a start; a step that throws is logged and leaves the application not launched.
@@ -85,6 +95,8 @@ private:
     bool appSuspended = false;
     std::optional<ApplicationExecutionState> previousRun;
     std::unique_ptr<IMainPage> mainPage;
+    int requestedTheme = 0;
+    QObject *skin = nullptr;
 };
 
 } // namespace Wavoret::Shared::Views

@@ -3,24 +3,18 @@
 #include "PageFactory.h"
 #include "common/logs/ImprovedLogger.h"
 
-#include <QQuickItem>
-#include <QVariant>
-
 namespace Wavoret::Shared::Views {
 
-ContentFrame::ContentFrame(QQmlEngine &engine, QObject *stackView) : engine(engine), stackView(stackView) {}
+ContentFrame::ContentFrame(QQmlEngine &engine, QObject *parent) : QObject(parent), engine(engine) {}
 
 ContentFrame::~ContentFrame()
 {
-    // The pages' items leave the StackView before they go.
-    if (stackView) {
-        QMetaObject::invokeMethod(stackView, "clear");
-    }
+    Q_EMIT cleared();
 }
 
 void ContentFrame::Navigate(const QString &pageType, const ViewModel::NavigationTriple &parameter)
 {
-    std::unique_ptr<WavoretPage> page = stackView ? PageFactory::Create(pageType, engine) : nullptr;
+    std::unique_ptr<WavoretPage> page = PageFactory::Create(pageType, engine);
     if (page == nullptr || page->PageItem() == nullptr) {
         Common::Logs::ImprovedLogger::Instance().AddToLog(
             {QStringLiteral("ContentFrame : Navigate : no page to show"), pageType});
@@ -29,7 +23,7 @@ void ContentFrame::Navigate(const QString &pageType, const ViewModel::Navigation
     if (!pages.empty()) {
         pages.back().page->NavigatingFrom();
     }
-    QMetaObject::invokeMethod(stackView, "showPage", Q_ARG(QVariant, QVariant::fromValue<QObject *>(page->PageItem())));
+    Q_EMIT pageShown(page->PageItem());
     pages.push_back({std::move(page), parameter});
     pages.back().page->NavigatedTo(parameter);
 }
@@ -40,7 +34,7 @@ void ContentFrame::GoBack()
         return;
     }
     pages.back().page->NavigatingFrom();
-    QMetaObject::invokeMethod(stackView, "removePage");
+    Q_EMIT pageRemoved();
     pages.pop_back();
     pages.back().page->NavigatedTo(pages.back().parameter);
 }

@@ -1,16 +1,17 @@
 #pragma once
-// The content frame of the main pages: a StackView of the markup that shows one content page at a
-// time, with the pages it showed before on its back stack; going back shows the one before with its
-// navigation data again. The frame owns its pages. A page type
-// without a page shows nothing new and is logged.
+// The content frame of the main pages: one content page at a time, with the pages it showed before on
+// its back stack; going back shows the one before with its navigation data again. The frame owns its
+// pages; the main page's StackView shows the items it hands over (pageShown, pageRemoved, cleared). A
+// page type without a page shows nothing new and is logged.
 //
-// The StackView declares showPage(item) and removePage(): Qt 6.4 offers its push and pop to QML only.
 // Used on the user interface thread.
 
 #include "WavoretPage.h"
 #include "viewmodels/IFrame.h"
 
-#include <QPointer>
+#include <QObject>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>
@@ -19,13 +20,15 @@ class QQmlEngine;
 
 namespace Wavoret::Shared::Views {
 
-class ContentFrame : public ViewModel::IFrame {
+class ContentFrame : public QObject, public ViewModel::IFrame {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("each main page has one")
+
 public:
-    // stackView: the frame's element in the main page's markup; it outlives the frame or is null.
-    ContentFrame(QQmlEngine &engine, QObject *stackView);
+    explicit ContentFrame(QQmlEngine &engine, QObject *parent = nullptr);
+    // The pages' items leave the StackView before they go.
     ~ContentFrame() override;
-    ContentFrame(const ContentFrame &) = delete;
-    ContentFrame &operator=(const ContentFrame &) = delete;
 
     void Navigate(const QString &pageType, const ViewModel::NavigationTriple &parameter) override;
     bool CanGoBack() const override { return pages.size() > 1; }
@@ -34,6 +37,13 @@ public:
     // The type of the page in front; empty text when the frame is empty.
     QString CurrentSourcePageType() const;
 
+Q_SIGNALS:
+    // On top of what the stack shows; the frame keeps the page.
+    void pageShown(QQuickItem *item);
+    // The top one goes; the one below shows again.
+    void pageRemoved();
+    void cleared();
+
 private:
     struct Shown {
         std::unique_ptr<WavoretPage> page;
@@ -41,7 +51,6 @@ private:
     };
 
     QQmlEngine &engine;
-    QPointer<QObject> stackView;
     std::vector<Shown> pages;
 };
 

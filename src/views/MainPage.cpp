@@ -2,8 +2,6 @@
 
 #include "PageFactory.h"
 
-#include <QQuickItem>
-
 namespace Wavoret::Shared::Views {
 
 using Common::FrameName;
@@ -51,27 +49,6 @@ ViewModel::SplitViewState &MainPage::SplitView() const
     return ViewModel()->PaneShell()->SplitView();
 }
 
-void MainPage::Connect()
-{
-    MainPageBase::Connect();
-    mainSplitView = FindElement(QStringLiteral("mainSplitView"), "QQuickItem");
-    SetText(ConnectElement(QStringLiteral("NavigationMenu_HomeButton"), "QQuickRadioButton", SIGNAL(clicked()),
-                           SLOT(hamburgerButton_Click())),
-            "mainPage_menuButton");
-    SetText(ConnectElement(QStringLiteral("quillonButton"), "QQuickRadioButton", SIGNAL(clicked()),
-                           SLOT(quillonButton_Click())),
-            "mainPage_quillonButton");
-    ConnectElement(QStringLiteral("paneContentGrid"), "QQuickMouseArea", SIGNAL(entered()),
-                   SLOT(SplitView_Pane_PointerEntered()));
-    ConnectElement(QStringLiteral("paneContentGrid"), "QQuickMouseArea", SIGNAL(exited()),
-                   SLOT(SplitView_Pane_PointerExited()));
-    SetText(FindElement(QStringLiteral("appTitle"), "QQuickLabel"), "appDisplayName");
-    ConnectElement(QStringLiteral("mainPage"), "QQuickPage", SIGNAL(widthChanged()), SLOT(mainPage_SizeChanged()));
-    ConnectElement(QStringLiteral("mainPage"), "QQuickPage", SIGNAL(stateChanged(QString)),
-                   SLOT(mainPage_StateChanged()));
-    mainPage_StateChanged();
-}
-
 void MainPage::ActivateNavigation()
 {
     ViewModel::WavoretViewModel *vm = ViewModel();
@@ -82,27 +59,15 @@ void MainPage::ActivateNavigation()
                                                         FrameName::SIGNIN, FrameName::PROFILE, FrameName::SETTING}));
 }
 
-bool MainPage::IsUiElementNotNull(const char *handler) const
-{
-    if (mainSplitView) {
-        return true;
-    }
-    Report(QStringLiteral("CATCH ERROR : MainPage : ") + QLatin1String(handler) + QStringLiteral(" : UI element is NULL"));
-    return false;
-}
-
 void MainPage::NavigateFromMenu(FrameName page, const char *handler)
 {
-    if (IsUiElementNotNull(handler) && Frame() != nullptr) {
-        ViewModel()->PaneShell()->NavigateFromMenu(page);
-    }
+    Q_UNUSED(handler);
+    ViewModel()->PaneShell()->NavigateFromMenu(page);
 }
 
 void MainPage::hamburgerButton_Click()
 {
-    if (IsUiElementNotNull("hamburgerButton_Click")) {
-        SplitView().TogglePane();
-    }
+    SplitView().TogglePane();
 }
 
 void MainPage::mainPage_SizeChanged()
@@ -110,9 +75,10 @@ void MainPage::mainPage_SizeChanged()
     SplitView().UpdateFooterMargin();
 }
 
-void MainPage::mainPage_StateChanged()
+void MainPage::mainPage_StateChanged(const QString &state)
 {
-    const DisplayMode mode = DisplayModeOf(VisualState());
+    visualState = state;
+    const DisplayMode mode = DisplayModeOf(visualState);
     SplitView().set_DisplayMode(mode);
     SplitView().set_IsPaneOpen(mode == DisplayMode::Inline);
     // Entering a state the footer starts where the content does; in the overlay modes it then stays.
@@ -122,8 +88,7 @@ void MainPage::mainPage_StateChanged()
 
 QString MainPage::VisualState() const
 {
-    const QQuickItem *item = PageItem();
-    return item ? item->state() : QString();
+    return visualState;
 }
 
 double MainPage::PaneLength() const

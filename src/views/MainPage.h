@@ -11,10 +11,14 @@
 #include "MainPageBase.h"
 #include "viewmodels/SplitViewState.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views {
 
-class MainPage : public MainPageBase {
+class MainPage : public Wavoret::Shared::Views::MainPageBase {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the application object makes the main page")
     Q_PROPERTY(QString VisualState READ VisualState NOTIFY VisualStateChanged)
     Q_PROPERTY(double PaneLength READ PaneLength NOTIFY PaneLayoutChanged)
     Q_PROPERTY(double ContentInset READ ContentInset NOTIFY PaneLayoutChanged)
@@ -36,12 +40,12 @@ public slots:
     void hamburgerButton_Click();
     void quillonButton_Click() { NavigateFromMenu(Common::FrameName::GET_QUILLON, "quillonButton_Click"); }
     void mainPage_SizeChanged();
-    void mainPage_StateChanged();
+    // The markup's visual state, by its name, which the window's width and the family choose.
+    void mainPage_StateChanged(const QString &state);
     void SplitView_Pane_PointerEntered();
     void SplitView_Pane_PointerExited();
 
 protected:
-    void Connect() override;
     void ActivateNavigation() override;
     // Straight into the content frame, not through the frame navigator.
     void NavigateFromMenu(Common::FrameName page, const char *handler) override;
@@ -51,10 +55,8 @@ protected:
 
 private:
     ViewModel::SplitViewState &SplitView() const;
-    // False, and logged, when the markup has no split view.
-    bool IsUiElementNotNull(const char *handler) const;
 
-    QPointer<QObject> mainSplitView;
+    QString visualState;
 };
 
 } // namespace Wavoret::Shared::Views

@@ -1,16 +1,15 @@
 #include "MainPageBase.h"
 
 #include "PageFactory.h"
-#include "SharedContextFlyout.h"
 #include "dialogs/StoredFilesDialogDecision.h"
 #include "api/requests/Connector.h"
 #include "common/Core.h"
 #include "common/Localization.h"
 #include "common/settings/LocalSettings.h"
-#include "model/ForQml.h"
 #include "viewmodels/contextmenu/ItemsContextShower.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -40,8 +39,13 @@ QString SystemLanguage()
 MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::shared_ptr<IDialogService> dialogs)
     : MarkupComponent(engine, ModuleUrl(markupPath)), dialogs(std::move(dialogs)),
       wavoretViewModel(std::make_unique<ViewModel::WavoretViewModel>()),
-      startSequence(std::make_unique<ViewModel::StartSequence>(*wavoretViewModel, *this))
+      startSequence(std::make_unique<ViewModel::StartSequence>(*wavoretViewModel, *this)),
+      contentFrame(std::make_unique<ContentFrame>(engine)),
+      footerPlayerControl(std::make_unique<FooterPlayerControl>(wavoretViewModel.get())),
+      notificationsHolderControl(std::make_unique<NotificationsHolderControl>()),
+      contextFlyout(std::make_shared<SharedContextFlyout>())
 {
+    ViewModel::ContextMenu::ItemsContextShower::SetContextFlyout(contextFlyout);
     Common::Core::SetWavoretClient(this);
     Connector &connector = Connector::Instance();
     // Queued: the connector's raiser goes on at once, the restart runs on the next turn of the loop.
@@ -55,7 +59,7 @@ MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::s
             &MainPageBase::IsPlatformsButtonVisibleChanged);
     LocalSettings::SetLanguage(SystemLanguage());
     connect(wavoretViewModel->SessionController(), &ViewModel::Modules::Session::SessionControllerModule::SignedInChanged,
-            this, &MainPageBase::ShowSigninState);
+            this, &MainPageBase::SigninButtonTextChanged);
     // Over the main page: the page in front may go while the question is open.
     wavoretViewModel->RecorderController()->SetStoredFilesDecision(
         std::make_shared<CustomUIControls::ContentDialogs::StoredFilesDialogDecision>(
@@ -88,57 +92,6 @@ QQuickItem *MainPageBase::PageItem() const
 
 void MainPageBase::Connect()
 {
-    if (QObject *frame = FindElement(QStringLiteral("contentFrame"), "QQuickStackView")) {
-        contentFrame = std::make_unique<ContentFrame>(Engine(), frame);
-    }
-    const struct {
-        const char *name;
-        const char *slot;
-        const char *key;
-    } buttons[] = {
-        {"homeButton", SLOT(homeButton_Click()), "mainPage_homeButton"},
-        {"radioButton", SLOT(radioButton_Click()), "mainPage_radioButton"},
-        {"podcastButton", SLOT(podcastButton_Click()), "mainPage_podcastButton"},
-        {"recordingButton", SLOT(recordingButton_Click()), "mainPage_recordingButton"},
-        {"platformsButton", SLOT(adButton_Click()), "mainPage_platformsButton"},
-        {"signinButton", SLOT(signinButton_Click()), nullptr},
-        {"settingsButton", SLOT(settingsButton_Click()), "mainPage_settingsButton"},
-    };
-    for (const auto &button : buttons) {
-        SetText(ConnectElement(QLatin1String(button.name), "QQuickRadioButton", SIGNAL(clicked()), button.slot),
-                button.key);
-    }
-    // Each entry shows the shell's mark of its page.
-    const ViewModel::SplitViewShell &shell = *wavoretViewModel->PaneShell();
-    const std::pair<const char *, const std::shared_ptr<Model::SplitViewShellModel::TabItemModel> &> tabs[] = {
-        {"homeButton", shell.DashboardItem()},     {"radioButton", shell.RadioItem()},
-        {"podcastButton", shell.PodcastItem()},    {"recordingButton", shell.RecordItem()},
-        {"platformsButton", shell.PlatformsItem()}, {"quillonButton", shell.QuillonItem()},
-        {"signinButton", shell.SigninItem()},      {"settingsButton", shell.SettingsItem()},
-    };
-    for (const auto &[name, tab] : tabs) {
-        if (QObject *element = FindElement(QLatin1String(name), "QQuickRadioButton"))
-            element->setProperty("tab", QVariant::fromValue<QObject *>(Wavoret::Model::ForQml(tab)));
-    }
-    signinButton = FindElement(QStringLiteral("signinButton"), "QQuickRadioButton");
-    ShowSigninState();
-    QObject *footer = ConnectElement(QStringLiteral("footerAreaButton"), "QQuickButton", SIGNAL(clicked()),
-                                     SLOT(spawnFooterButton_Click()));
-    SetText(footer, "mainPage_footerNothingPlaying");
-    // The player bar lies over the footer button and goes with the page's markup.
-    footerPlayerControl = std::make_unique<FooterPlayerControl>(Engine(), wavoretViewModel.get());
-    if (auto *bar = qobject_cast<QQuickItem *>(footerPlayerControl->Root()); bar && footer) {
-        bar->setParent(footer);
-        bar->setParentItem(qobject_cast<QQuickItem *>(footer));
-    }
-    // The overlay of new songs fills the area the markup keeps for it.
-    notificationsHolderControl = std::make_unique<NotificationsHolderControl>(Engine());
-    auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("notificationsArea"), "QQuickItem"));
-    if (auto *overlay = qobject_cast<QQuickItem *>(notificationsHolderControl->Root()); overlay && area) {
-        overlay->setParent(area);
-        overlay->setParentItem(area);
-    }
-    // The band of the service's footer dialog, where the markup keeps a place for it.
     if (auto *place = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("footerInfoDialogArea"), "QQuickItem"))) {
         footerInfoDialog = std::make_unique<FooterDialogControl>(Engine());
         if (auto *band = qobject_cast<QQuickItem *>(footerInfoDialog->Root())) {
@@ -146,29 +99,6 @@ void MainPageBase::Connect()
             band->setParentItem(place);
         }
     }
-    // The one menu of every item's context menu.
-    if (QObject *menu = FindElement(QStringLiteral("ContextFlyout"), "QQuickMenu")) {
-        contextFlyout = std::make_shared<SharedContextFlyout>(menu);
-        ViewModel::ContextMenu::ItemsContextShower::SetContextFlyout(contextFlyout);
-    }
-    // Shown in a window: the page has loaded.
-    if (auto *item = qobject_cast<QQuickItem *>(Root())) {
-        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
-            if (window != nullptr && !loaded) {
-                QMetaObject::invokeMethod(this, &MainPageBase::mainPage_Loaded, Qt::QueuedConnection);
-            }
-        });
-    }
-}
-
-QObject *MainPageBase::ConnectElement(const QString &objectName, const char *className, const char *signal,
-                                      const char *slot)
-{
-    QObject *element = FindElement(objectName, className);
-    if (element != nullptr) {
-        connect(element, signal, this, slot);
-    }
-    return element;
 }
 
 ViewModel::PageTypes MainPageBase::NavigatorPages()
@@ -178,17 +108,11 @@ ViewModel::PageTypes MainPageBase::NavigatorPages()
                                  FrameName::SIGNIN, FrameName::PROFILE, FrameName::SETTING});
 }
 
-void MainPageBase::SetText(QObject *element, const char *key)
+QString MainPageBase::SigninButtonText() const
 {
-    if (element != nullptr && key != nullptr) {
-        element->setProperty("text", Localization::GetString(QLatin1String(key)));
-    }
-}
-
-void MainPageBase::ShowSigninState()
-{
-    const bool signedIn = wavoretViewModel->SessionController()->SignedIn();
-    SetText(signinButton, signedIn ? "mainPage_profileButton" : "mainPage_signinButton");
+    return Localization::GetString(wavoretViewModel->SessionController()->SignedIn()
+                                       ? QStringLiteral("mainPage_profileButton")
+                                       : QStringLiteral("mainPage_signinButton"));
 }
 
 void MainPageBase::SetLaunchParameters(std::shared_ptr<Types::LivingItems::LaunchParameters> newLaunchParameters,
@@ -200,8 +124,11 @@ void MainPageBase::SetLaunchParameters(std::shared_ptr<Types::LivingItems::Launc
 
 void MainPageBase::mainPage_Loaded()
 {
+    if (loaded || PageItem() == nullptr || PageItem()->window() == nullptr)
+        return;
     loaded = true;
-    startSequence->FirstStart();
+    // On the next turn of the loop: the window is still placing the page.
+    QMetaObject::invokeMethod(this, [this] { startSequence->FirstStart(); }, Qt::QueuedConnection);
 }
 
 QCoro::Task<bool> MainPageBase::StartWavoret(Common::AppStartTrigger appStartTrigger, bool loggingIn,

@@ -14,25 +14,34 @@
 #include "IDialogService.h"
 #include "IMainPage.h"
 #include "MarkupComponent.h"
+#include "SharedContextFlyout.h"
 #include "common/IWavoretClient.h"
 #include "viewmodels/StartSequence.h"
 #include "viewmodels/WavoretViewModel.h"
 
-#include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 namespace Wavoret::Shared::Views {
 
-class SharedContextFlyout;
-
-class MainPageBase : public MarkupComponent,
+class MainPageBase : public Wavoret::Shared::Views::MarkupComponent,
                      public IMainPage,
                      public Common::IWavoretClient,
                      public ViewModel::IStartPage {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the application object makes the main page")
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel CONSTANT)
     Q_PROPERTY(bool IsPlatformsButtonVisible READ IsPlatformsButtonVisible NOTIFY IsPlatformsButtonVisibleChanged)
+    // The sign-in entry's text: the profile once signed in.
+    Q_PROPERTY(QString SigninButtonText READ SigninButtonText NOTIFY SigninButtonTextChanged)
+    // What the markup's parts show: the content frame's pages, the footer's player bar, the overlay of
+    // new songs and every item's context menu.
+    Q_PROPERTY(Wavoret::Shared::Views::ContentFrame *Frame READ Frame CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::FooterPlayerControl *FooterPlayer READ FooterPlayer CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::NotificationsHolderControl *NotificationsHolder READ NotificationsHolder CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::SharedContextFlyout *ContextFlyout READ ContextFlyout CONSTANT)
 
 public:
     ~MainPageBase() override;
@@ -57,16 +66,20 @@ public:
                                    const QString &password, Common::FrameName desiredPage) override;
 
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel.get(); }
-    // Null when the markup has no content frame.
     ContentFrame *Frame() const { return contentFrame.get(); }
+    FooterPlayerControl *FooterPlayer() const { return footerPlayerControl.get(); }
     NotificationsHolderControl *NotificationsHolder() const override { return notificationsHolderControl.get(); }
+    SharedContextFlyout *ContextFlyout() const { return contextFlyout.get(); }
+    QString SigninButtonText() const;
     bool IsStarting() const { return startSequence->IsStarting(); }
     bool IsPlatformsButtonVisible() const { return startSequence->IsPlatformsButtonVisible(); }
 
 Q_SIGNALS:
     void IsPlatformsButtonVisibleChanged();
+    void SigninButtonTextChanged();
 
 public slots:
+    // Once the page is in a window.
     void mainPage_Loaded();
     void Connector_OnInternetStatusWasChanged(bool isInternetConnectionActive)
     {
@@ -90,11 +103,11 @@ public slots:
     void spawnFooterButton_Click();
 
 protected:
-    // Makes the root view model, which the markup binds to as "page.ViewModel", and registers the page as
-    // the client of the services. The variant loads its markup.
+    // Makes the root view model, which the markup binds to as "page.ViewModel", and the parts of the markup,
+    // and registers the page as the client of the services. The variant loads its markup.
     MainPageBase(QQmlEngine &engine, const QString &markupPath, std::shared_ptr<IDialogService> dialogs);
 
-    // The elements both variants have: the content frame, the page buttons and their texts.
+    // The band of the service's footer dialog, where the markup keeps a place for it.
     void Connect() override;
     virtual void NavigateFromMenu(Common::FrameName page, const char *handler) = 0;
     // The library-folder error's command to choose another folder.
@@ -106,10 +119,6 @@ protected:
     ViewModel::NavigationTriple MenuTriple() const;
     // The ten pages the frame navigator moves between.
     static ViewModel::PageTypes NavigatorPages();
-    // The element, of that class, with its signal wired to the slot; null when it is absent.
-    QObject *ConnectElement(const QString &objectName, const char *className, const char *signal, const char *slot);
-    // The element's text: the resource text of the key.
-    static void SetText(QObject *element, const char *key);
 
 private:
     QString PageName() const override { return ClassName(); }
@@ -118,7 +127,6 @@ private:
                           std::shared_ptr<Types::ClientInfo::DialogInfo> dialogInfo,
                           Common::DeviceFamily family) override;
     void CommandInvokedHandler(int commandId);
-    void ShowSigninState();
 
     std::shared_ptr<IDialogService> dialogs;
     std::unique_ptr<ViewModel::WavoretViewModel> wavoretViewModel;
@@ -128,8 +136,6 @@ private:
     std::unique_ptr<NotificationsHolderControl> notificationsHolderControl;
     std::shared_ptr<SharedContextFlyout> contextFlyout;
     std::unique_ptr<FooterDialogControl> footerInfoDialog;
-    QPointer<QObject> signinButton;
-    // Set by mainPage_Loaded: the window's hook asks for it only until then.
     bool loaded = false;
 };
 

@@ -5,10 +5,14 @@
 
 #include "MainPageBase.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace Wavoret::Shared::Views {
 
-class MainPageXbox : public MainPageBase {
+class MainPageXbox : public Wavoret::Shared::Views::MainPageBase {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the application object makes the main page")
 
 public:
     MainPageXbox(QQmlEngine &engine, std::shared_ptr<IDialogService> dialogs);

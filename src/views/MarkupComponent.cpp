@@ -63,10 +63,13 @@ bool MarkupComponent::InitializeComponent()
     QObject *object = component.isReady() ? component.beginCreate(engine.rootContext()) : nullptr;
     if (object != nullptr) {
         // A control's own "page" of another type (the page it shows breadcrumbs for) is not ours.
+        QVariantMap properties = initialProperties;
         const int page = object->metaObject()->indexOfProperty("page");
         if (page >= 0 && object->metaObject()->property(page).metaType().flags().testFlag(QMetaType::PointerToQObject)) {
-            component.setInitialProperties(object, {{QStringLiteral("page"), QVariant::fromValue<QObject *>(this)}});
+            properties.insert(QStringLiteral("page"), QVariant::fromValue<QObject *>(this));
         }
+        if (!properties.isEmpty())
+            component.setInitialProperties(object, properties);
         component.completeCreate();
     }
     if (object == nullptr || component.isError()) {

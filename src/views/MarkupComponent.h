@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <initializer_list>
 #include <vector>
@@ -25,6 +27,7 @@ namespace Wavoret::Shared::Views {
 
 class MarkupComponent : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     ~MarkupComponent() override;
@@ -42,6 +45,9 @@ protected:
     // Loads the markup, then runs Connect; later calls do nothing. A markup that fails to load is
     // logged and leaves the component without elements; false then.
     bool InitializeComponent();
+    // What the markup's root gets before its bindings run, besides "page" (a control's required
+    // backend, say); before InitializeComponent.
+    void SetInitialProperties(QVariantMap properties) { initialProperties = std::move(properties); }
     // Where the component keeps its named elements; runs once, after the markup has been created.
     virtual void Connect() {}
 
@@ -90,6 +96,7 @@ private:
     bool contentLoaded = false;
     bool initialized = false;
     QPointer<QObject> root;
+    QVariantMap initialProperties;
     std::vector<Link> writeBacks;
 };
 

@@ -29,7 +29,7 @@ Q_MOC_INCLUDE("viewmodels/recordingtab/RecordNavigationViewModel.h")
 
 namespace Wavoret::Shared::Views {
 
-class RecordPage : public WavoretPage {
+class RecordPage : public Wavoret::Shared::Views::WavoretPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the page factory")

@@ -2,19 +2,15 @@
 
 #include "model/ForQml.h"
 
-#include <QVariant>
-
 #include <utility>
 
 namespace Wavoret::Shared::Views {
 
 void SharedContextFlyout::Clear()
 {
-    if (menu)
-        QMetaObject::invokeMethod(menu, "close");
-    // The markup lets go of the entries before they go.
-    const auto shown = std::exchange(entries, {});
-    Publish();
+    Q_EMIT closeRequested();
+    entries.clear();
+    Publish({});
 }
 
 void SharedContextFlyout::Append(std::shared_ptr<ViewModel::ContextMenu::MenuFlyoutItem> entry)
@@ -25,19 +21,23 @@ void SharedContextFlyout::Append(std::shared_ptr<ViewModel::ContextMenu::MenuFly
 
 void SharedContextFlyout::ShowAt(QPointF point)
 {
-    Publish();
-    if (menu)
-        QMetaObject::invokeMethod(menu, "showAt", Q_ARG(QVariant, point.x()), Q_ARG(QVariant, point.y()));
+    Publish(entries);
+    Q_EMIT showRequested(point.x(), point.y());
 }
 
-void SharedContextFlyout::Publish()
+void SharedContextFlyout::Publish(ViewModel::ContextMenu::MenuEntries shown)
 {
-    if (!menu)
-        return;
-    QList<QObject *> shown;
-    for (const auto &entry : entries)
-        shown.append(Wavoret::Model::ForQml(entry));
-    menu->setProperty("entries", QVariant::fromValue(shown));
+    // The markup lets go of the entries it showed before they go.
+    const auto before = std::exchange(published, std::move(shown));
+    publishedItems.clear();
+    for (const auto &entry : published)
+        publishedItems.append(Wavoret::Model::ForQml(entry));
+    Q_EMIT EntriesChanged();
+}
+
+QQmlListProperty<ViewModel::ContextMenu::MenuFlyoutItem> SharedContextFlyout::Entries()
+{
+    return {this, &publishedItems};
 }
 
 } // namespace Wavoret::Shared::Views

@@ -10,12 +10,15 @@
 #include "model/enums/ApplicationEnums.h"
 #include "viewmodels/IFramePage.h"
 
+#include <QtQml/qqmlregistration.h>
+
 class QQuickItem;
 
 namespace Wavoret::Shared::Views {
 
-class WavoretPage : public MarkupComponent, public ViewModel::IFramePage {
+class WavoretPage : public Wavoret::Shared::Views::MarkupComponent, public ViewModel::IFramePage {
     Q_OBJECT
+    QML_ANONYMOUS
 
 public:
     // The page's markup item; null when it failed to load.

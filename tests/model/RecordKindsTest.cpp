@@ -24,6 +24,7 @@ class SampleRecord : public Model::Record {
         member(double, importance, 0.0),
         member(QVariant, store, {}),
         member(list(QString), names, {}),
+        constant(int, revision, 0),
         offwire_twin(int, level, Level),
         presence(IsGroupPresent, group))
 
@@ -32,11 +33,12 @@ Q_SIGNALS:
 };
 
 const QByteArray kFresh =
-    R"({"Level":0,"group":null,"when":"\/Date(-62135596800000)\/","bytes":0,"importance":0,"store":null,"names":null})";
+    R"({"Level":0,"group":null,"when":"\/Date(-62135596800000)\/","bytes":0,"importance":0,"store":null,"names":null,)"
+    R"("revision":0})";
 const QByteArray kFilled =
     R"({"Level":3,"group":{"TYPE":null,"itemID":9,"name":null,"navigationURL":null},)"
     R"("when":"\/Date(1700000000000+0200)\/","bytes":8589934592,"importance":0.25,"store":"app\/id",)"
-    R"("names":["a",null]})";
+    R"("names":["a",null],"revision":4})";
 
 TEST(RecordKinds, WireFormOfEveryMemberType)
 {
@@ -51,6 +53,7 @@ TEST(RecordKinds, WireFormOfEveryMemberType)
     record.set_importance(0.25);
     record.set_store(QStringLiteral("app/id"));
     record.set_names(std::make_shared<QList<QString>>(QList<QString>{QStringLiteral("a"), QString()}));
+    record.set_revision(4);
     EXPECT_EQ(Contracts::Write(record).value_or(""), kFilled);
 
     const auto read = Contracts::Read<SampleRecord>(kFilled);
@@ -60,9 +63,12 @@ TEST(RecordKinds, WireFormOfEveryMemberType)
     EXPECT_EQ(read.value->level(), 3);
 }
 
-TEST(RecordKinds, OffWireAndPresenceAreOnlyProperties)
+TEST(RecordKinds, OffWireAndPresenceAreOnlyPropertiesAndAConstantIsReadOnlyToQml)
 {
     const QMetaObject &meta = SampleRecord::staticMetaObject;
+    const QMetaProperty revision = meta.property(meta.indexOfProperty("revision"));
+    EXPECT_TRUE(revision.isConstant());
+    EXPECT_FALSE(revision.isWritable());
     EXPECT_GE(meta.indexOfProperty("level"), 0);
     EXPECT_GE(meta.indexOfProperty("IsGroupPresent"), 0);
     EXPECT_FALSE(meta.property(meta.indexOfProperty("IsGroupPresent")).isWritable());

@@ -115,10 +115,9 @@ TEST(Record, QmlSeesRecordsAsObjects)
     BroadcastListView view;
     auto entry = std::make_shared<BroadcastBaseItem>();
     view.Data()->append(entry);
-    const QVariant entries = view.property("Data");
-    ASSERT_TRUE(entries.canConvert<QList<QObject *>>());
-    ASSERT_EQ(entries.value<QList<QObject *>>().size(), 1);
-    EXPECT_EQ(entries.value<QList<QObject *>>().at(0), entry.get());
+    const QVariantList entries = view.property("Data").toList();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries.at(0).value<QObject *>(), entry.get());
 
     BroadcastItem holder;
     holder.setProperty("Item", QVariant::fromValue(entry.get()));

@@ -214,8 +214,9 @@ TEST(InterfaceModels, GroupedSourceShowsGroupsWithTheirItemsAndResetsOnEverySet)
     ASSERT_EQ(source.rowCount(), 1);
     const int itemsRole = source.roleNames().key("Items", -1);
     ASSERT_NE(itemsRole, -1);
-    const auto items = source.data(source.index(0), itemsRole).value<QList<QObject *>>();
-    EXPECT_EQ(items, QList<QObject *>{entry.get()});
+    const QVariantList items = source.data(source.index(0), itemsRole).toList();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items.at(0).value<QObject *>(), entry.get());
     EXPECT_EQ(source.data(source.index(0), source.roleNames().key("Title")).toString(), "Top stations");
 
     source.SetSource(nullptr);

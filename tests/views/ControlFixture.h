@@ -19,14 +19,33 @@
 
 namespace Wavoret::Testing {
 
-// A control that is markup only, loaded through the markup connection, which registers the
-// module's own types first.
+// A control of the markup alone, loaded through the markup connection, which registers the module's
+// own types first; its root gets the properties (a backend it requires, say) before its bindings run.
 class MarkupOnlyControl : public Shared::Views::MarkupComponent {
 public:
-    MarkupOnlyControl(QQmlEngine &engine, const QString &file) : MarkupComponent(engine, ModuleUrl(file))
+    MarkupOnlyControl(QQmlEngine &engine, const QString &file, const QVariantMap &properties = {})
+        : MarkupComponent(engine, ModuleUrl(file))
     {
+        SetInitialProperties(properties);
         InitializeComponent();
     }
+};
+
+// A control's markup with the backend it requires as "control", which it holds and which outlives the
+// markup (the bases go in reverse order: the markup first).
+template <class Backend>
+struct BackendHolder {
+    std::unique_ptr<Backend> backend;
+};
+template <class Backend>
+class ControlWithBackend : private BackendHolder<Backend>, public MarkupOnlyControl {
+public:
+    ControlWithBackend(QQmlEngine &engine, const QString &file, std::unique_ptr<Backend> backend)
+        : BackendHolder<Backend>{std::move(backend)},
+          MarkupOnlyControl(engine, file, {{QStringLiteral("control"), QVariant::fromValue<QObject *>(Control())}})
+    {
+    }
+    Backend *Control() const { return this->backend.get(); }
 };
 
 class ControlFixture : public ProcessLogTest {
@@ -45,13 +64,10 @@ protected:
         Common::Settings::LocalSettings::SetDeviceFamily(family.family);
         window = std::make_unique<QQuickWindow>();
         window->resize(family.window);
-        control = std::make_unique<MarkupOnlyControl>(engine, file);
+        control = std::make_unique<MarkupOnlyControl>(engine, file, properties);
         auto *item = qobject_cast<QQuickItem *>(control->Root());
         if (item == nullptr) {
             return nullptr;
-        }
-        for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-            item->setProperty(it.key().toUtf8(), it.value());
         }
         item->setParentItem(window->contentItem());
         item->setSize(size.isValid() ? QSizeF(size) : QSizeF(family.window));

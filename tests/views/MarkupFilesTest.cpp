@@ -168,12 +168,20 @@ const std::vector<Markup> &Markups()
          {{"favlistNameContentDialog", "QQuickDialog"}, {"favlistName", "QQuickTextField"},
           {"primaryButton", "QQuickButton"}, {"secondaryButton", "QQuickButton"}}},
         {"Views/CustomUIControls/FooterPlayerControl.qml",
-         [](QQmlEngine &engine) { return std::make_unique<FooterPlayerControl>(engine, nullptr); },
+         [](QQmlEngine &engine) {
+             return std::make_unique<ControlWithBackend<FooterPlayerControl>>(
+                 engine, QStringLiteral("Views/CustomUIControls/FooterPlayerControl.qml"),
+                 std::make_unique<FooterPlayerControl>(nullptr));
+         },
          {{"footerPlayerControl", "QQuickRectangle"}, {"coverImage", "QQuickImage"}, {"titleText", "QQuickLabel"},
           {"detailText", "QQuickLabel"}, {"previousButton", "QQuickButton"}, {"playPauseStopButton", "QQuickButton"},
           {"nextButton", "QQuickButton"}, {"volumeSlider", "QQuickSlider"}}},
         {"Views/CustomUIControls/NotificationsHolderControl.qml",
-         [](QQmlEngine &engine) { return std::make_unique<NotificationsHolderControl>(engine); },
+         [](QQmlEngine &engine) {
+             return std::make_unique<ControlWithBackend<NotificationsHolderControl>>(
+                 engine, QStringLiteral("Views/CustomUIControls/NotificationsHolderControl.qml"),
+                 std::make_unique<NotificationsHolderControl>());
+         },
          {{"notificationsHolderControl", "QQuickMouseArea"}, {"notificationsGrid", "QQuickColumn"},
           {"colorBorder", "QQuickRectangle"}, {"ShowAnimation", "QQuickAbstractAnimation"},
           {"HideAnimation", "QQuickAbstractAnimation"}}},

@@ -106,7 +106,7 @@ TEST_F(NotificationsHolderControlTest, BothMainPagesListTheSongsNewestFirst)
         ASSERT_TRUE(WaitUntil([&] { return window.isExposed(); }));
         ASSERT_NE(page->NotificationsHolder(), nullptr);
         module.ActivateModule(page->NotificationsHolder(), page->ViewModel());
-        auto *overlay = qobject_cast<QQuickItem *>(page->NotificationsHolder()->Root());
+        auto *overlay = page->PageItem()->findChild<QQuickItem *>(QStringLiteral("notificationsHolderControl"));
         ASSERT_NE(overlay, nullptr);
         EXPECT_FALSE(overlay->isVisible());
 
@@ -156,7 +156,9 @@ protected:
         NotificationsHolderControlTest::SetUp();
         Settings::LocalSettings::SetDeviceFamily(DeviceFamily::DESKTOP);
         vm.FrameNavigator()->ActivateModule(&frame, nullptr, {{FrameName::RECORD, QStringLiteral("RecordPage")}});
-        holder = std::make_unique<NotificationsHolderControl>(engine);
+        holder = std::make_unique<ControlWithBackend<NotificationsHolderControl>>(
+            engine, QStringLiteral("Views/CustomUIControls/NotificationsHolderControl.qml"),
+            std::make_unique<NotificationsHolderControl>());
         overlay = qobject_cast<QQuickItem *>(holder->Root());
         ASSERT_NE(overlay, nullptr);
         overlay->setProperty("holdDuration", 40);
@@ -167,7 +169,7 @@ protected:
         overlay->setParentItem(&area);
         window.show();
         ASSERT_TRUE(WaitUntil([&] { return window.isExposed(); }));
-        module.ActivateModule(holder.get(), &vm);
+        module.ActivateModule(holder->Control(), &vm);
     }
 
     std::shared_ptr<NotificationItem> Add(const QString &title)
@@ -185,11 +187,11 @@ protected:
         }
         return nullptr;
     }
-    bool Collapsed() const { return !overlay->isVisible() && holder->NotificationList()->rowCount() == 0; }
+    bool Collapsed() const { return !overlay->isVisible() && holder->Control()->NotificationList()->rowCount() == 0; }
 
     FakeFrame frame;
     WavoretViewModel vm;
-    std::unique_ptr<NotificationsHolderControl> holder;
+    std::unique_ptr<ControlWithBackend<NotificationsHolderControl>> holder;
     QQuickItem *overlay = nullptr;
     QQuickWindow window;
     QQuickItem area;
@@ -208,7 +210,7 @@ TEST_F(HolderAloneTest, AClickOpensTheRecordPageAndTheCloseButtonRemovesOnlyItsN
     QQuickItem *close = ItemsNamed(*Card(1), QStringLiteral("closeButton")).value(0);
     ASSERT_NE(close, nullptr);
     QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(*close));
-    ASSERT_EQ(holder->NotificationList()->rowCount(), 2);
+    ASSERT_EQ(holder->Control()->NotificationList()->rowCount(), 2);
     EXPECT_EQ(Shown(*overlay).value(0).value(0), QStringLiteral("Third"));
     EXPECT_EQ(Shown(*overlay).value(1).value(0), QStringLiteral("First"));
     EXPECT_TRUE(frame.visits.isEmpty());
@@ -216,7 +218,7 @@ TEST_F(HolderAloneTest, AClickOpensTheRecordPageAndTheCloseButtonRemovesOnlyItsN
     QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(*Card(0)));
     ASSERT_EQ(frame.VisitedTypes(), QStringList{QStringLiteral("RecordPage")});
     EXPECT_EQ(frame.visits[0].parameter.ViewModel, &vm);
-    EXPECT_EQ(holder->NotificationList()->rowCount(), 0);
+    EXPECT_EQ(holder->Control()->NotificationList()->rowCount(), 0);
 }
 
 TEST_F(HolderAloneTest, ThePointerHoldsTheOverlayAndTheFadeAfterItDropsThemAll)
@@ -224,18 +226,18 @@ TEST_F(HolderAloneTest, ThePointerHoldsTheOverlayAndTheFadeAfterItDropsThemAll)
     Add(QStringLiteral("First"));
     ASSERT_TRUE(WaitUntil([&] { return Card(0) != nullptr; }));
     QTest::mouseMove(&window, Centre(*Card(0)));
-    ASSERT_TRUE(WaitUntil([&] { return holder->IsPointerEntered(); }));
+    ASSERT_TRUE(WaitUntil([&] { return holder->Control()->IsPointerEntered(); }));
     Add(QStringLiteral("Second"));
     Add(QStringLiteral("Third"));
     // Well past the fade: all three are still there.
     QTest::qWait(250);
     EXPECT_TRUE(overlay->isVisible());
-    EXPECT_EQ(holder->NotificationList()->rowCount(), 3);
+    EXPECT_EQ(holder->Control()->NotificationList()->rowCount(), 3);
     EXPECT_DOUBLE_EQ(overlay->opacity(), 1.0);
 
     QTest::mouseMove(&window, QPoint(590, 590));
     ASSERT_TRUE(WaitUntil([&] { return Collapsed(); }, 5s));
-    EXPECT_FALSE(holder->IsPointerEntered());
+    EXPECT_FALSE(holder->Control()->IsPointerEntered());
 
     // Removing the only notification starts the fade, which collapses the overlay.
     overlay->setProperty("holdDuration", 60000);
@@ -243,7 +245,7 @@ TEST_F(HolderAloneTest, ThePointerHoldsTheOverlayAndTheFadeAfterItDropsThemAll)
     EXPECT_TRUE(overlay->isVisible());
     overlay->setProperty("holdDuration", 40);
     module.RemoveNotification(only.get());
-    EXPECT_EQ(holder->NotificationList()->rowCount(), 0);
+    EXPECT_EQ(holder->Control()->NotificationList()->rowCount(), 0);
     ASSERT_TRUE(WaitUntil([&] { return Collapsed(); }, 5s));
 }
 

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Base {
 
-class BroadcastFavListItem : public BroadcastLabelItem {
+class BroadcastFavListItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastFavListItem, BroadcastLabelItem, "Wavoret.Types.Base",
         member(QString, favListUID, {}))

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Base {
 
-class BroadcastFavoritesListView : public BroadcastListView {
+class BroadcastFavoritesListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastFavoritesListView, BroadcastListView, "Wavoret.Types.Base",
         member(QString, activeFavList, {}),

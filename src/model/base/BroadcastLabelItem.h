@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Base {
 
-class BroadcastLabelItem : public BroadcastBaseItem {
+class BroadcastLabelItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastLabelItem, BroadcastBaseItem, "Wavoret.Types.Base",
         overridable(QString, UID, {}),

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Base {
 
-class BroadcastMixedListView : public BroadcastListView {
+class BroadcastMixedListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastMixedListView, BroadcastListView, "Wavoret.Types.Base")
 };

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Base {
 
-class BroadcastPinnedItem : public BroadcastLabelItem {
+class BroadcastPinnedItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPinnedItem, BroadcastLabelItem, "Wavoret.Types.Base")
 };

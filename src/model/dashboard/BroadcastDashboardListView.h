@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Dashboard {
 
-class BroadcastDashboardListView : public Base::BroadcastListView {
+class BroadcastDashboardListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastDashboardListView, Base::BroadcastListView, "Wavoret.Types.Dashboard",
         member(records(Base::BroadcastGroup), groups, {}))

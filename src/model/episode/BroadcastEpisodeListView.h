@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast::Episode {
 
-class BroadcastEpisodeListView : public Base::BroadcastListView {
+class BroadcastEpisodeListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastEpisodeListView, Base::BroadcastListView, "Wavoret.Types.Podcast.Episode",
         member(QString, activeFavList, {}),

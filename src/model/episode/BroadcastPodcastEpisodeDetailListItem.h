@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Podcast::Episode {
 
-class BroadcastPodcastEpisodeDetailListItem : public Base::BroadcastBaseItem {
+class BroadcastPodcastEpisodeDetailListItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastEpisodeDetailListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Episode",
         member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Podcast::Episode {
 
-class BroadcastPodcastEpisodeDownload : public Base::BroadcastBaseItem {
+class BroadcastPodcastEpisodeDownload : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastEpisodeDownload, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Episode",
         member(QString, author, {}),

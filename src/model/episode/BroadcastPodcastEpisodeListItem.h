@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast::Episode {
 
-class BroadcastPodcastEpisodeListItem : public Base::BroadcastBaseItem {
+class BroadcastPodcastEpisodeListItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastEpisodeListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Episode",
         member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),

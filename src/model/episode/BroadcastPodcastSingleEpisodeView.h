@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Podcast::Episode {
 
-class BroadcastPodcastSingleEpisodeView : public Base::BroadcastSingleView {
+class BroadcastPodcastSingleEpisodeView : public Wavoret::Types::Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSingleEpisodeView, Base::BroadcastSingleView, "Wavoret.Types.Podcast.Episode",
         member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastSingleEpisodeViewData), data, {}),

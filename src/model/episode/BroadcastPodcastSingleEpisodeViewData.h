@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast::Episode {
 
-class BroadcastPodcastSingleEpisodeViewData : public Base::BroadcastSingleViewData {
+class BroadcastPodcastSingleEpisodeViewData : public Wavoret::Types::Base::BroadcastSingleViewData {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSingleEpisodeViewData, Base::BroadcastSingleViewData,
         "Wavoret.Types.Podcast.Episode",

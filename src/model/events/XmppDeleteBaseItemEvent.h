@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppDelete {
 
-class XmppDeleteBaseItemEvent : public XmppBaseEvent {
+class XmppDeleteBaseItemEvent : public Wavoret::Types::Xmpp::XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppDeleteBaseItemEvent, XmppBaseEvent, "Wavoret.Types.Xmpp.XmppDelete",
         member(list(qint32), target, {}))

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppDelete {
 
-class XmppDeleteFavListItemEvent : public XmppDeleteBaseItemEvent {
+class XmppDeleteFavListItemEvent : public Wavoret::Types::Xmpp::XmppDelete::XmppDeleteBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppDeleteFavListItemEvent, XmppDeleteBaseItemEvent, "Wavoret.Types.Xmpp.XmppDelete")
 };

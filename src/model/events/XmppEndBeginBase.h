@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Xmpp {
 
-class XmppEndBeginBase : public XmppBaseEvent {
+class XmppEndBeginBase : public Wavoret::Types::Xmpp::XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppEndBeginBase, XmppBaseEvent, "Wavoret.Types.Xmpp",
         member(QString, command, {}),

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppInsert {
 
-class XmppInsertBaseItemEvent : public XmppBaseEvent {
+class XmppInsertBaseItemEvent : public Wavoret::Types::Xmpp::XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppInsertBaseItemEvent, XmppBaseEvent, "Wavoret.Types.Xmpp.XmppInsert")
 };

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppInsert {
 
-class XmppInsertFavListItemEvent : public XmppInsertBaseItemEvent {
+class XmppInsertFavListItemEvent : public Wavoret::Types::Xmpp::XmppInsert::XmppInsertBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppInsertFavListItemEvent, XmppInsertBaseItemEvent, "Wavoret.Types.Xmpp.XmppInsert",
         member(records(Favlists::FavoritesFavlist), data, {}))

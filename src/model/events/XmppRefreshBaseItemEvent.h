@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppRefresh {
 
-class XmppRefreshBaseItemEvent : public XmppBaseEvent {
+class XmppRefreshBaseItemEvent : public Wavoret::Types::Xmpp::XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppRefreshBaseItemEvent, XmppBaseEvent, "Wavoret.Types.Xmpp.XmppRefresh")
 };

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppReplace {
 
-class XmppReplaceBaseItemEvent : public XmppBaseEvent {
+class XmppReplaceBaseItemEvent : public Wavoret::Types::Xmpp::XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppReplaceBaseItemEvent, XmppBaseEvent, "Wavoret.Types.Xmpp.XmppReplace")
 };

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppReplace {
 
-class XmppReplaceFavListItemEvent : public XmppReplaceBaseItemEvent {
+class XmppReplaceFavListItemEvent : public Wavoret::Types::Xmpp::XmppReplace::XmppReplaceBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppReplaceFavListItemEvent, XmppReplaceBaseItemEvent, "Wavoret.Types.Xmpp.XmppReplace",
         member(records(Favlists::FavoritesFavlist), data, {}))

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Xmpp::XmppReplace {
 
-class XmppReplaceStreamListItemEvent : public XmppReplaceBaseItemEvent {
+class XmppReplaceStreamListItemEvent : public Wavoret::Types::Xmpp::XmppReplace::XmppReplaceBaseItemEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppReplaceStreamListItemEvent, XmppReplaceBaseItemEvent, "Wavoret.Types.Xmpp.XmppReplace",
         member(records(Radio::BroadcastRadioListItem), data, {}))

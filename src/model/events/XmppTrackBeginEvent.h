@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Xmpp {
 
-class XmppTrackBeginEvent : public XmppEndBeginBase {
+class XmppTrackBeginEvent : public Wavoret::Types::Xmpp::XmppEndBeginBase {
     Q_OBJECT
     WAVORET_RECORD(XmppTrackBeginEvent, XmppEndBeginBase, "Wavoret.Types.Xmpp",
         member(record(Wavoret::Types::Xmpp::XmppPosition), positionBegin, {}))

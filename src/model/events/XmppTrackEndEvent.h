@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Xmpp {
 
-class XmppTrackEndEvent : public XmppEndBeginBase {
+class XmppTrackEndEvent : public Wavoret::Types::Xmpp::XmppEndBeginBase {
     Q_OBJECT
     WAVORET_RECORD(XmppTrackEndEvent, XmppEndBeginBase, "Wavoret.Types.Xmpp",
         member(record(Wavoret::Types::Xmpp::XmppPosition), positionEnd, {}))

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Types::Xmpp {
 
-class XmppTrackRealignmentEvent : public XmppBaseEvent {
+class XmppTrackRealignmentEvent : public Wavoret::Types::Xmpp::XmppBaseEvent {
     Q_OBJECT
     WAVORET_RECORD(XmppTrackRealignmentEvent, XmppBaseEvent, "Wavoret.Types.Xmpp",
         member(QString, command, {}),

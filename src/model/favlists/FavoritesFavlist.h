@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Favlists {
 
-class FavoritesFavlist : public Base::BroadcastBaseItem {
+class FavoritesFavlist : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(FavoritesFavlist, Base::BroadcastBaseItem, "Wavoret.Types.Favlists",
         member(int, countFavorites, 0),

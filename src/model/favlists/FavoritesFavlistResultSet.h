@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Favlists {
 
-class FavoritesFavlistResultSet : public Base::BroadcastListView {
+class FavoritesFavlistResultSet : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(FavoritesFavlistResultSet, Base::BroadcastListView, "Wavoret.Types.Favlists")
 };

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::GlobalSearch {
 
-class GlobalSearchListView : public Base::BroadcastListView {
+class GlobalSearchListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(GlobalSearchListView, Base::BroadcastListView, "Wavoret.Types.GlobalSearch",
         notifying(records(Base::BroadcastBaseItem), Artists,

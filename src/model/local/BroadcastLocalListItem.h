@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Local {
 
-class BroadcastLocalListItem : public Base::BroadcastBaseItem {
+class BroadcastLocalListItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastLocalListItem, Base::BroadcastBaseItem, "Wavoret.Types.Local",
         member(record(Wavoret::Types::Local::BroadcastLocalFile), file, std::make_shared<BroadcastLocalFile>()))

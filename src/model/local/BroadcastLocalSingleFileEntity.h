@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Local {
 
-class BroadcastLocalSingleFileEntity : public Base::BroadcastSingleView {
+class BroadcastLocalSingleFileEntity : public Wavoret::Types::Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastLocalSingleFileEntity, Base::BroadcastSingleView, "Wavoret.Types.Local",
         member(record(Wavoret::Types::Local::BroadcastLocalFile), file, std::make_shared<BroadcastLocalFile>()))

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Media {
 
-class MediaArtist : public Base::BroadcastBaseItem {
+class MediaArtist : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(MediaArtist, Base::BroadcastBaseItem, "Wavoret.Types.Media",
         member(QString, albumsNavigationUrl, {}),

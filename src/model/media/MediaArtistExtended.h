@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Media {
 
-class MediaArtistExtended : public MediaArtist {
+class MediaArtistExtended : public Wavoret::Types::Media::MediaArtist {
     Q_OBJECT
     WAVORET_RECORD(MediaArtistExtended, MediaArtist, "Wavoret.Types.Media",
         member(record(Wavoret::Types::StaticInfo::WebContent), webContent, {}))

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Podcast::Podcast {
 
-class BroadcastPodcastCategoryItem : public Base::BroadcastLabelItem {
+class BroadcastPodcastCategoryItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastCategoryItem, Base::BroadcastLabelItem, "Wavoret.Types.Podcast.Podcast")
 };

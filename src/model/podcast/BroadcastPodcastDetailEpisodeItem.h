@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast {
 
-class BroadcastPodcastDetailEpisodeItem : public Base::BroadcastBaseItem {
+class BroadcastPodcastDetailEpisodeItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastDetailEpisodeItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast",
         member(record(Wavoret::Types::Podcast::Episode::BroadcastPodcastEpisode), episode, {}),

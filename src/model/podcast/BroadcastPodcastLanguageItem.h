@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Podcast::Podcast {
 
-class BroadcastPodcastLanguageItem : public Base::BroadcastLabelItem {
+class BroadcastPodcastLanguageItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastLanguageItem, Base::BroadcastLabelItem, "Wavoret.Types.Podcast.Podcast")
 };

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast::Podcast {
 
-class BroadcastPodcastListView : public Base::BroadcastListView {
+class BroadcastPodcastListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastListView, Base::BroadcastListView, "Wavoret.Types.Podcast.Podcast",
         member(QString, activeFavList, {}),

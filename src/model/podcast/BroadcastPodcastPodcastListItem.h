@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast::Podcast {
 
-class BroadcastPodcastPodcastListItem : public Base::BroadcastBaseItem {
+class BroadcastPodcastPodcastListItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastPodcastListItem, Base::BroadcastBaseItem, "Wavoret.Types.Podcast.Podcast",
         member(bool, isDragSource, false),

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Podcast::Podcast {
 
-class BroadcastPodcastSinglePodcastView : public Base::BroadcastSingleView {
+class BroadcastPodcastSinglePodcastView : public Wavoret::Types::Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSinglePodcastView, Base::BroadcastSingleView, "Wavoret.Types.Podcast.Podcast",
         member(record(Wavoret::Types::Podcast::Podcast::BroadcastPodcastSinglePodcastViewData), data, {}),

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Podcast::Podcast {
 
-class BroadcastPodcastSinglePodcastViewData : public Base::BroadcastSingleViewData {
+class BroadcastPodcastSinglePodcastViewData : public Wavoret::Types::Base::BroadcastSingleViewData {
     Q_OBJECT
     WAVORET_RECORD(BroadcastPodcastSinglePodcastViewData, Base::BroadcastSingleViewData,
         "Wavoret.Types.Podcast.Podcast",

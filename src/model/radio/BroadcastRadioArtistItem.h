@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioArtistItem : public Base::BroadcastLabelItem {
+class BroadcastRadioArtistItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioArtistItem, Base::BroadcastLabelItem, "Wavoret.Types.Radio",
         member(QString, artistUID, {}))

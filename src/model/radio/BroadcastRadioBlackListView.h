@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioBlackListView : public BroadcastRadioListView {
+class BroadcastRadioBlackListView : public Wavoret::Types::Radio::BroadcastRadioListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioBlackListView, BroadcastRadioListView, "Wavoret.Types.Radio")
 };

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioCountryItem : public Base::BroadcastLabelItem {
+class BroadcastRadioCountryItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioCountryItem, Base::BroadcastLabelItem, "Wavoret.Types.Radio",
         member(QString, countryUID, {}))

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioGenreItem : public Base::BroadcastLabelItem {
+class BroadcastRadioGenreItem : public Wavoret::Types::Base::BroadcastLabelItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioGenreItem, Base::BroadcastLabelItem, "Wavoret.Types.Radio",
         member(QString, genreUID, {}))

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioListItem : public Base::BroadcastBaseItem {
+class BroadcastRadioListItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioListItem, Base::BroadcastBaseItem, "Wavoret.Types.Radio",
         notifying(record(Wavoret::Types::Base::BroadcastCurrentPlaying), CurrentlyPlaying, {}),

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioListView : public Base::BroadcastListView {
+class BroadcastRadioListView : public Wavoret::Types::Base::BroadcastListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioListView, Base::BroadcastListView, "Wavoret.Types.Radio",
         member(QString, activeFavList, {}),

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioSimpleListView : public BroadcastRadioListView {
+class BroadcastRadioSimpleListView : public Wavoret::Types::Radio::BroadcastRadioListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioSimpleListView, BroadcastRadioListView, "Wavoret.Types.Radio")
 };

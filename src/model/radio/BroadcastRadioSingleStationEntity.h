@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioSingleStationEntity : public Base::BroadcastSingleView {
+class BroadcastRadioSingleStationEntity : public Wavoret::Types::Base::BroadcastSingleView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioSingleStationEntity, Base::BroadcastSingleView, "Wavoret.Types.Radio",
         member(record(Wavoret::Types::Radio::BroadcastRadioSingleStationEntityData), data, {}),

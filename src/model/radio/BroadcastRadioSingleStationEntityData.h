@@ -8,7 +8,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioSingleStationEntityData : public Base::BroadcastSingleViewData {
+class BroadcastRadioSingleStationEntityData : public Wavoret::Types::Base::BroadcastSingleViewData {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioSingleStationEntityData, Base::BroadcastSingleViewData, "Wavoret.Types.Radio",
         notifying_via(record(Wavoret::Types::Base::BroadcastCurrentPlaying), CurrentlyPlaying,

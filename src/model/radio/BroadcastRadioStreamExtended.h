@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioStreamExtended : public BroadcastRadioStream {
+class BroadcastRadioStreamExtended : public Wavoret::Types::Radio::BroadcastRadioStream {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioStreamExtended, BroadcastRadioStream, "Wavoret.Types.Radio",
         member(record(Wavoret::Types::StaticInfo::WebContent), webContent, {}))

@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioTrackHistoryListItem : public Base::BroadcastBaseItem {
+class BroadcastRadioTrackHistoryListItem : public Wavoret::Types::Base::BroadcastBaseItem {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioTrackHistoryListItem, Base::BroadcastBaseItem, "Wavoret.Types.Radio",
         member(QString, time, {}),

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Radio {
 
-class BroadcastRadioTrackHistoryListView : public BroadcastRadioListView {
+class BroadcastRadioTrackHistoryListView : public Wavoret::Types::Radio::BroadcastRadioListView {
     Q_OBJECT
     WAVORET_RECORD(BroadcastRadioTrackHistoryListView, BroadcastRadioListView, "Wavoret.Types.Radio")
 };

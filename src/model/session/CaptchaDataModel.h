@@ -5,7 +5,7 @@
 
 namespace Wavoret::Types::Session {
 
-class CaptchaDataModel : public Requests::ErrorResponseModel {
+class CaptchaDataModel : public Wavoret::Types::Requests::ErrorResponseModel {
     Q_OBJECT
     WAVORET_RECORD(CaptchaDataModel, Requests::ErrorResponseModel, "Wavoret.Types.Session",
         member(QString, captcha_challenge, {}),

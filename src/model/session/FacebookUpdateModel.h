@@ -6,7 +6,7 @@
 
 namespace Wavoret::Types::Session {
 
-class FacebookUpdateModel : public Requests::ErrorResponseModel {
+class FacebookUpdateModel : public Wavoret::Types::Requests::ErrorResponseModel {
     Q_OBJECT
     WAVORET_RECORD(FacebookUpdateModel, Requests::ErrorResponseModel, "Wavoret.Types.Session",
         member(QString, wavoretlogin, {}),

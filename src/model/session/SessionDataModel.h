@@ -7,7 +7,7 @@
 
 namespace Wavoret::Types::Session {
 
-class SessionDataModel : public Requests::ErrorResponseModel {
+class SessionDataModel : public Wavoret::Types::Requests::ErrorResponseModel {
     Q_OBJECT
     WAVORET_RECORD(SessionDataModel, Requests::ErrorResponseModel, "Wavoret.Types.Session",
         member(record(Wavoret::Types::Session::FacebookData), facebook, std::make_shared<FacebookData>()),

@@ -38,7 +38,7 @@ class RecorderControllerModule;
 
 namespace Wavoret::Shared::Command {
 
-class MenuFlyoutCommand : public ICommand {
+class MenuFlyoutCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -40,7 +40,7 @@ class MediaStream;
 
 namespace Wavoret::Shared::ViewModel::Modules::Playback {
 
-class PlayerComponent : public IPlayerComponent {
+class PlayerComponent : public Wavoret::Shared::ViewModel::Modules::Playback::IPlayerComponent {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -2,44 +2,26 @@
 
 #include "VolumeSlider.h"
 
-#include <QCoro/QCoroTask>
-
 namespace Wavoret::Shared::Views {
 
 using Wavoret::Common::RequestType;
 
-FooterPlayerControl::FooterPlayerControl(QQmlEngine &engine, ViewModel::WavoretViewModel *wavoretViewModel)
-    : MarkupComponent(engine, ModuleUrl(QStringLiteral("Views/CustomUIControls/FooterPlayerControl.qml"))),
-      wavoretViewModel(wavoretViewModel)
+FooterPlayerControl::FooterPlayerControl(ViewModel::WavoretViewModel *wavoretViewModel, QObject *parent)
+    : QObject(parent), wavoretViewModel(wavoretViewModel)
 {
-    InitializeComponent();
-}
-
-void FooterPlayerControl::Connect()
-{
-    ConnectClicks({
-        {"previousButton", SLOT(previousButton_Click())},
-        {"playPauseStopButton", SLOT(playPauseStopButton_Click())},
-        {"nextButton", SLOT(nextButton_Click())},
-    });
-    volumeSlider = FindElement(QStringLiteral("volumeSlider"), "QQuickSlider");
-    if (volumeSlider)
-        connect(volumeSlider, SIGNAL(moved()), this, SLOT(volumeSlider_ValueChanged()));
-    // Each activation of the playback module brings a new player.
     if (auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr)
         connect(playback, &ViewModel::Modules::Playback::PlaybackControllerModule::PlayerChanged, this,
                 &FooterPlayerControl::Control_Loaded);
-    Control_Loaded();
 }
 
-void FooterPlayerControl::Control_Loaded()
+int FooterPlayerControl::Volume() const
 {
-    VolumeSlider::Show(volumeSlider, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
+    return VolumeSlider::Shown(wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
 }
 
-void FooterPlayerControl::volumeSlider_ValueChanged()
+void FooterPlayerControl::volumeSlider_ValueChanged(double value)
 {
-    VolumeSlider::Apply(volumeSlider, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
+    VolumeSlider::Apply(value, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
 }
 
 void FooterPlayerControl::playPauseStopButton_Click()

@@ -1,6 +1,5 @@
 #include "NotificationsHolderControl.h"
 
-#include "common/Localization.h"
 #include "common/settings/LocalSettings.h"
 #include "modules/model/notification/NotificationItem.h"
 #include "views/converters/DurationFormat.h"
@@ -11,59 +10,18 @@ namespace {
 
 constexpr int SECONDS_PER_HOUR = 3600;
 
-// From the beginning, also when it runs already.
-void Start(QObject *animation)
-{
-    if (animation != nullptr) {
-        QMetaObject::invokeMethod(animation, "restart");
-    }
-}
-
-void Stop(QObject *animation)
-{
-    if (animation != nullptr && animation->property("running").toBool()) {
-        QMetaObject::invokeMethod(animation, "stop");
-    }
-}
-
 } // namespace
 
-NotificationsHolderControl::NotificationsHolderControl(QQmlEngine &engine)
-    : MarkupComponent(engine, ModuleUrl(QStringLiteral("Views/CustomUIControls/NotificationsHolderControl.qml"))),
-      notificationList(NotificationItem::staticMetaObject)
+NotificationsHolderControl::NotificationsHolderControl(QObject *parent)
+    : QObject(parent), notificationList(NotificationItem::staticMetaObject),
+      large(Common::Settings::LocalSettings::DeviceFamily() == Common::DeviceFamily::XBOX)
 {
-    InitializeComponent();
 }
 
-void NotificationsHolderControl::Connect()
+void NotificationsHolderControl::SetShown(bool value)
 {
-    if (QObject *root = Root()) {
-        root->setProperty("large", Common::Settings::LocalSettings::DeviceFamily() == Common::DeviceFamily::XBOX);
-        root->setProperty("closeText", Common::Localization::GetString(QStringLiteral("notification_closeButton")));
-        connect(root, SIGNAL(entered()), this, SLOT(Control_PointerEntered()));
-        connect(root, SIGNAL(exited()), this, SLOT(Control_PointerExited()));
-    }
-    Control_Loaded();
-}
-
-void NotificationsHolderControl::Control_Loaded()
-{
-    showAnimation = FindElement(QStringLiteral("ShowAnimation"), "QQuickAbstractAnimation");
-    hideAnimation = FindElement(QStringLiteral("HideAnimation"), "QQuickAbstractAnimation");
-    if (showAnimation) {
-        connect(showAnimation, SIGNAL(finished()), this, SLOT(ShowAnimation_Completed()));
-    }
-    if (hideAnimation) {
-        connect(hideAnimation, SIGNAL(finished()), this, SLOT(HideAnimation_Completed()));
-    }
-    SetVisible(false);
-}
-
-void NotificationsHolderControl::SetVisible(bool visible)
-{
-    if (QObject *root = Root()) {
-        root->setProperty("visible", visible);
-    }
+    shown = value;
+    Q_EMIT ShownChanged();
 }
 
 void NotificationsHolderControl::AddNotification(std::shared_ptr<NotificationItem> item)
@@ -77,25 +35,24 @@ void NotificationsHolderControl::AddNotification(std::shared_ptr<NotificationIte
     }
     MakeVisible();
     notificationList.Insert(0, std::move(item));
-    Start(hideAnimation);
+    Q_EMIT hideRequested();
 }
 
 void NotificationsHolderControl::MakeVisible()
 {
-    Stop(hideAnimation);
-    SetVisible(true);
-    Start(showAnimation);
+    SetShown(true);
+    Q_EMIT showRequested();
 }
 
 void NotificationsHolderControl::MakeCollapsed()
 {
-    Start(hideAnimation);
+    Q_EMIT hideRequested();
 }
 
 void NotificationsHolderControl::HideAnimation_Completed()
 {
     notificationList.Reset(QList<std::shared_ptr<Wavoret::Model::Record>>());
-    SetVisible(false);
+    SetShown(false);
     pointerEntered = false;
 }
 
@@ -105,7 +62,7 @@ void NotificationsHolderControl::RemoveNotification(const NotificationItem *item
         if (notificationList.At(row).get() == item) {
             notificationList.Remove(row);
             if (notificationList.rowCount() == 0) {
-                Start(hideAnimation);
+                Q_EMIT hideRequested();
             }
             return;
         }
@@ -130,18 +87,14 @@ void NotificationsHolderControl::Control_PointerEntered()
         return;
     }
     pointerEntered = true;
-    Stop(hideAnimation);
-    SetVisible(true);
-    // A stopped fade leaves the overlay half faded: it shows fully while held.
-    if (QObject *root = Root()) {
-        root->setProperty("opacity", 1.0);
-    }
+    SetShown(true);
+    Q_EMIT holdRequested();
 }
 
 void NotificationsHolderControl::Control_PointerExited()
 {
     pointerEntered = false;
-    Start(hideAnimation);
+    Q_EMIT hideRequested();
 }
 
 QString NotificationsHolderControl::LengthText(int seconds) const

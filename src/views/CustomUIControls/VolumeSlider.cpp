@@ -13,14 +13,26 @@ namespace Wavoret::Shared::Views {
 void VolumeSlider::Show(QObject *slider, const PlaybackControllerModule *playback)
 {
     if (slider != nullptr && playback != nullptr && playback->Player() != nullptr)
-        slider->setProperty("value", static_cast<int>(std::clamp(playback->Player()->Volume(), 0.0, 100.0)));
+        slider->setProperty("value", Shown(playback));
 }
 
 void VolumeSlider::Apply(const QObject *slider, PlaybackControllerModule *playback)
 {
-    if (slider == nullptr || playback == nullptr || playback->Player() == nullptr)
+    if (slider != nullptr)
+        Apply(slider->property("value").toDouble(), playback);
+}
+
+int VolumeSlider::Shown(const PlaybackControllerModule *playback)
+{
+    return playback != nullptr && playback->Player() != nullptr
+               ? static_cast<int>(std::clamp(playback->Player()->Volume(), 0.0, 100.0))
+               : 0;
+}
+
+void VolumeSlider::Apply(double value, PlaybackControllerModule *playback)
+{
+    if (playback == nullptr || playback->Player() == nullptr)
         return;
-    const double value = slider->property("value").toDouble();
     playback->Player()->set_Volume(value);
     Common::Settings::ApplicationSettings::SetVolumeValue(QString::number(static_cast<int>(value)));
 }

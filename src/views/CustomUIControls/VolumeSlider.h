@@ -19,6 +19,11 @@ public:
     // Both do nothing without a slider, a module or a player.
     static void Show(QObject *slider, const PlaybackControllerModule *playback);
     static void Apply(const QObject *slider, PlaybackControllerModule *playback);
+
+    // What a slider shows: 0 without a module or a player.
+    static int Shown(const PlaybackControllerModule *playback);
+    // A slider's value to the player and the settings; nothing without a module or a player.
+    static void Apply(double value, PlaybackControllerModule *playback);
 };
 
 } // namespace Wavoret::Shared::Views

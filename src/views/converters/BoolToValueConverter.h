@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class BoolToValueConverter : public GenericValueConverter {
+class BoolToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForTrue, valueForTrue)

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class DurationConverter : public ValueConverter {
+class DurationConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ANONYMOUS
 

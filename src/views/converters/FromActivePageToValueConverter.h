@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromActivePageToValueConverter : public GenericValueConverter {
+class FromActivePageToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForDashboardPage, valueForDashboardPage)

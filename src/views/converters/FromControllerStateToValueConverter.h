@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromControllerStateToValueConverter : public GenericValueConverter {
+class FromControllerStateToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, ControllerState, controllerState)

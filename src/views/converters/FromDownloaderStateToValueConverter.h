@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromDownloaderStateToValueConverter : public GenericValueConverter {
+class FromDownloaderStateToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForInactive, valueForInactive)

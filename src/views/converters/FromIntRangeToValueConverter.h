@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromIntRangeToValueConverter : public FromRangeToValueConverter {
+class FromIntRangeToValueConverter : public Wavoret::Shared::Converters::FromRangeToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromItemTypeToValueConverter : public GenericValueConverter {
+class FromItemTypeToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, SelectedItemType, selectedItemType)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromPlaybackStateToValueConverter : public GenericValueConverter {
+class FromPlaybackStateToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForStopped, valueForStopped)

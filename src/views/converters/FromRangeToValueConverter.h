@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromRangeToValueConverter : public GenericValueConverter {
+class FromRangeToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QList<qint32>, FirstRange, firstRange)

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromRecordingStateToValueConverter : public GenericValueConverter {
+class FromRecordingStateToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForStopped, valueForStopped)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromStringToComboboxitemConverter : public ValueConverter {
+class FromStringToComboboxitemConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

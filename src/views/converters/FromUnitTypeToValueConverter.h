@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class FromUnitTypeToValueConverter : public GenericValueConverter {
+class FromUnitTypeToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForUnknownType, valueForUnknownType)

@@ -14,7 +14,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class GenericValueConverter : public ValueConverter {
+class GenericValueConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ANONYMOUS
 

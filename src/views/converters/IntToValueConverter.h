@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class IntToValueConverter : public GenericValueConverter {
+class IntToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, IntValue1, intValue1)

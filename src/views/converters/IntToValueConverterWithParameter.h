@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class IntToValueConverterWithParameter : public GenericValueConverter {
+class IntToValueConverterWithParameter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, ValueForRule1, valueForRule1)

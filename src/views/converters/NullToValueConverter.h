@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class NullToValueConverter : public GenericValueConverter {
+class NullToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForNull, valueForNull)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class StringNullOrEmptyToValueConverter : public GenericValueConverter {
+class StringNullOrEmptyToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForIsNullOrEmpty, valueForIsNullOrEmpty)

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class StringToValueConverter : public GenericValueConverter {
+class StringToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QString, StringValue1, stringValue1)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters {
 
-class VisibilityToValueConverter : public GenericValueConverter {
+class VisibilityToValueConverter : public Wavoret::Shared::Converters::GenericValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(QVariant, ValueForVisible, valueForVisible)

@@ -1,18 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import Wavoret
 
 // The application's window; the main page of the device family fills it.
 ApplicationWindow {
     objectName: "appWindow"
-    // Universal.Light or Universal.Dark, from the skin; set before the window is shown.
-    property int requestedTheme: Universal.Dark
-    // The resources of a skin that brings its own; null for the built-in light and dark.
-    property QtObject skin: null
+    required property App page
+    readonly property int requestedTheme: page.RequestedTheme
+    readonly property QtObject skin: page.Skin
 
     width: 1280
     height: 800
     minimumWidth: 320
     minimumHeight: 480
+    title: Strings.get("appDisplayName")
     Universal.theme: requestedTheme
 }

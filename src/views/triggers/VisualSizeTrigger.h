@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Views::Triggers {
 
-class VisualSizeTrigger : public StateTriggerBase {
+class VisualSizeTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Sizes PossibleSizes READ PossibleSizes WRITE SetPossibleSizes)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Views::Triggers {
 
-class VisualSize_548_Trigger : public WindowSizeTrigger {
+class VisualSize_548_Trigger : public Wavoret::Shared::Views::Triggers::WindowSizeTrigger {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -16,7 +16,7 @@ namespace Wavoret::Shared::Views::Triggers {
 
 class TriggerWindow;
 
-class WindowSizeTrigger : public StateTriggerBase, public QQmlParserStatus {
+class WindowSizeTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase, public QQmlParserStatus {
     Q_OBJECT
     QML_ANONYMOUS
     Q_INTERFACES(QQmlParserStatus)

@@ -14,7 +14,7 @@ class ItemsViewNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Context {
 
-class ContextShowerGeneralItemCommand : public ICommand {
+class ContextShowerGeneralItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -15,7 +15,7 @@ class StatusUpdaterViewModel;
 
 namespace Wavoret::Shared::Command::Download {
 
-class DownloadingEpisodeItemCommand : public ICommand {
+class DownloadingEpisodeItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -12,7 +12,7 @@ class RecordNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Local {
 
-class DeleteSavedItemCommand : public ICommand {
+class DeleteSavedItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

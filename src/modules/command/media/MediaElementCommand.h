@@ -12,7 +12,7 @@ class IPlaybackControl;
 
 namespace Wavoret::Shared::Command::Media {
 
-class MediaElementCommand : public ICommand {
+class MediaElementCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -19,7 +19,7 @@ class RecordNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Navigation {
 
-class NavigationGeneralListItemCommand : public ICommand {
+class NavigationGeneralListItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

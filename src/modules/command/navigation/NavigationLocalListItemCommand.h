@@ -17,7 +17,7 @@ class RecordNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Navigation {
 
-class NavigationLocalListItemCommand : public ICommand {
+class NavigationLocalListItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

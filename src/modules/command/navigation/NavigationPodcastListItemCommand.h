@@ -13,7 +13,7 @@ class PodcastNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Navigation {
 
-class NavigationPodcastListItemCommand : public ICommand {
+class NavigationPodcastListItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -13,7 +13,7 @@ class RadioNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Navigation {
 
-class NavigationRadioListItemCommand : public ICommand {
+class NavigationRadioListItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -13,7 +13,7 @@ class NotificationModule;
 
 namespace Wavoret::Shared::Command::Notification {
 
-class NotificationItemCommand : public ICommand {
+class NotificationItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -15,7 +15,7 @@ class IPlaybackControl;
 
 namespace Wavoret::Shared::Command::Playback {
 
-class PlayPauseItemCommand : public ICommand {
+class PlayPauseItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Command::Playback {
 
-class PlaybackEpisodeItemCommand : public PlayPauseItemCommand {
+class PlaybackEpisodeItemCommand : public Wavoret::Shared::Command::Playback::PlayPauseItemCommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Command::Playback {
 
-class PlaybackGeneralItemCommand : public PlayPauseItemCommand {
+class PlaybackGeneralItemCommand : public Wavoret::Shared::Command::Playback::PlayPauseItemCommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

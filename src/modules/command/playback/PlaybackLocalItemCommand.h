@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Command::Playback {
 
-class PlaybackLocalItemCommand : public PlayPauseItemCommand {
+class PlaybackLocalItemCommand : public Wavoret::Shared::Command::Playback::PlayPauseItemCommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

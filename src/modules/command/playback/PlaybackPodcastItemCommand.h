@@ -11,7 +11,7 @@ class PodcastNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Playback {
 
-class PlaybackPodcastItemCommand : public PlayPauseItemCommand {
+class PlaybackPodcastItemCommand : public Wavoret::Shared::Command::Playback::PlayPauseItemCommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

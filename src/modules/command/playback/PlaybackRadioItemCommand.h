@@ -11,7 +11,7 @@ class RadioNavigationViewModel;
 
 namespace Wavoret::Shared::Command::Playback {
 
-class PlaybackRadioItemCommand : public PlayPauseItemCommand {
+class PlaybackRadioItemCommand : public Wavoret::Shared::Command::Playback::PlayPauseItemCommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -11,7 +11,7 @@ class RecorderControllerModule;
 
 namespace Wavoret::Shared::Command::Recording {
 
-class RecordingRadioItemCommand : public ICommand {
+class RecordingRadioItemCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -19,7 +19,7 @@ class GlobalSearchControllerModule;
 
 namespace Wavoret::Shared::Command::Toolbar {
 
-class ClearTextBoxCommand : public ICommand {
+class ClearTextBoxCommand : public Wavoret::Shared::Command::ICommand {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

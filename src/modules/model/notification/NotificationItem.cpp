@@ -13,9 +13,4 @@ NotificationItem::NotificationItem(NotificationModule *module)
 {
 }
 
-QObject *NotificationItem::NotificationCommandObject() const
-{
-    return notificationCommand;
-}
-
 } // namespace Wavoret::Shared::Model::Notification

@@ -7,6 +7,7 @@
 namespace Wavoret::Shared::Command::Notification {
 class NotificationItemCommand;
 }
+Q_MOC_INCLUDE("modules/command/notification/NotificationItemCommand.h")
 namespace Wavoret::Shared::ViewModel::Modules::Notification {
 class NotificationModule;
 }
@@ -23,7 +24,8 @@ class NotificationItem : public Wavoret::Model::Record {
         notifying(QString, FileTakenFromResource, {}),
         notifying(QString, CoverURL, {}),
         notifying(int, FileLengthInSeconds, 0))
-    Q_PROPERTY(QObject *NotificationCommand READ NotificationCommandObject CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Command::Notification::NotificationItemCommand *NotificationCommand READ
+                   NotificationCommand CONSTANT)
 
 public:
     // The command acts on that module; null: the process's module.
@@ -32,8 +34,6 @@ public:
     Command::Notification::NotificationItemCommand *NotificationCommand() const { return notificationCommand; }
 
 private:
-    QObject *NotificationCommandObject() const;
-
     Command::Notification::NotificationItemCommand *notificationCommand;
 };
 

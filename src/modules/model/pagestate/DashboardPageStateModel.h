@@ -5,7 +5,7 @@
 
 namespace Wavoret::Shared::Model::PageStateModel {
 
-class DashboardPageStateModel : public BasePageStateModel {
+class DashboardPageStateModel : public Wavoret::Shared::Model::PageStateModel::BasePageStateModel {
     Q_OBJECT
     WAVORET_PATH_PAGE_STATE(DashboardPageStateModel, DashboardPagePropertyChanged)
 };

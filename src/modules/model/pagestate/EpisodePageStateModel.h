@@ -10,7 +10,7 @@
 
 namespace Wavoret::Shared::Model::PageStateModel {
 
-class EpisodePageStateModel : public BasePageStateModel {
+class EpisodePageStateModel : public Wavoret::Shared::Model::PageStateModel::BasePageStateModel {
     Q_OBJECT
     WAVORET_RECORD(EpisodePageStateModel, BasePageStateModel, "Wavoret.Shared.Model.PageStateModel",
         notifying(int, IsFavorite, 0),

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Shared::Model::PageStateModel {
 
-class PodcastPageStateModel : public BasePageStateModel {
+class PodcastPageStateModel : public Wavoret::Shared::Model::PageStateModel::BasePageStateModel {
     Q_OBJECT
     WAVORET_PATH_PAGE_STATE(PodcastPageStateModel, PodcastPagePropertyChanged)
 };

@@ -5,7 +5,7 @@
 
 namespace Wavoret::Shared::Model::PageStateModel {
 
-class RadioPageStateModel : public BasePageStateModel {
+class RadioPageStateModel : public Wavoret::Shared::Model::PageStateModel::BasePageStateModel {
     Q_OBJECT
     WAVORET_PATH_PAGE_STATE(RadioPageStateModel, RadioPageStatePropertyChanged)
 };

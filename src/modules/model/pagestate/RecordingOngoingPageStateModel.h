@@ -5,7 +5,7 @@
 
 namespace Wavoret::Shared::Model::PageStateModel {
 
-class RecordingOngoingPageStateModel : public BasePageStateModel {
+class RecordingOngoingPageStateModel : public Wavoret::Shared::Model::PageStateModel::BasePageStateModel {
     Q_OBJECT
     WAVORET_PATH_PAGE_STATE(RecordingOngoingPageStateModel, RecordingOngoingPagePropertyChanged)
 };

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams {
 
-class RadioAacStream : public MediaStream {
+class RadioAacStream : public Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams::MediaStream {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

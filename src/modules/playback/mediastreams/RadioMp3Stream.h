@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams {
 
-class RadioMp3Stream : public MediaStream {
+class RadioMp3Stream : public Wavoret::Shared::ViewModel::Modules::Playback::MediaStreams::MediaStream {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the modules")

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Downloading {
 
-class DownloadButtonContentConverter : public ValueConverter {
+class DownloadButtonContentConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Downloading {
 
-class DownloadTextStateContentConverter : public ValueConverter {
+class DownloadTextStateContentConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

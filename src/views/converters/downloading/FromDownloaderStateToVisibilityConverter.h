@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Downloading {
 
-class FromDownloaderStateToVisibilityConverter : public FromDownloaderStateToValueConverter {
+class FromDownloaderStateToVisibilityConverter : public Wavoret::Shared::Converters::FromDownloaderStateToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

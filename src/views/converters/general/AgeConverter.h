@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class AgeConverter : public ValueConverter {
+class AgeConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

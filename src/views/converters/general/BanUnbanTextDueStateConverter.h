@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class BanUnbanTextDueStateConverter : public ValueConverter {
+class BanUnbanTextDueStateConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

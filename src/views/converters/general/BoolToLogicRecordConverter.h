@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class BoolToLogicRecordConverter : public ValueConverter {
+class BoolToLogicRecordConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

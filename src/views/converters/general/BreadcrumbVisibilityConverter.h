@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class BreadcrumbVisibilityConverter : public ValueConverter {
+class BreadcrumbVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

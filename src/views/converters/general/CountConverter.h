@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class CountConverter : public ValueConverter {
+class CountConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class CurrentPositionConverter : public ValueConverter {
+class CurrentPositionConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class CutAbilityConverter : public ValueConverter {
+class CutAbilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class EmptyToVisibleConverter : public ValueConverter {
+class EmptyToVisibleConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class EpisodeCountConverter : public ValueConverter {
+class EpisodeCountConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

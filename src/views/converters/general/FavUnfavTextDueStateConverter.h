@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FavUnfavTextDueStateConverter : public ValueConverter {
+class FavUnfavTextDueStateConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

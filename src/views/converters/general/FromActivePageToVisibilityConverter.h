@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromActivePageToVisibilityConverter : public FromActivePageToValueConverter {
+class FromActivePageToVisibilityConverter : public Wavoret::Shared::Converters::FromActivePageToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

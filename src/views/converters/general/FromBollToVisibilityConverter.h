@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromBollToVisibilityConverter : public ValueConverter {
+class FromBollToVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

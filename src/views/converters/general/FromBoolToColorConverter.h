@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromBoolToColorConverter : public BoolToValueConverter {
+class FromBoolToColorConverter : public Wavoret::Shared::Converters::BoolToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

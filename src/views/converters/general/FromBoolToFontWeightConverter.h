@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromBoolToFontWeightConverter : public BoolToValueConverter {
+class FromBoolToFontWeightConverter : public Wavoret::Shared::Converters::BoolToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

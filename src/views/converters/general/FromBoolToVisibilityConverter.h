@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromBoolToVisibilityConverter : public BoolToValueConverter {
+class FromBoolToVisibilityConverter : public Wavoret::Shared::Converters::BoolToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromHeaderGroupTypeToBorderForm : public ValueConverter {
+class FromHeaderGroupTypeToBorderForm : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

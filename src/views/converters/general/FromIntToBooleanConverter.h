@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromIntToBooleanConverter : public IntToValueConverter {
+class FromIntToBooleanConverter : public Wavoret::Shared::Converters::IntToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromIntToOpacityConverter : public IntToValueConverter {
+class FromIntToOpacityConverter : public Wavoret::Shared::Converters::IntToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromIntToStringConverter : public IntToValueConverter {
+class FromIntToStringConverter : public Wavoret::Shared::Converters::IntToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

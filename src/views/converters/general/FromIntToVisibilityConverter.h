@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromIntToVisibilityConverter : public IntToValueConverter {
+class FromIntToVisibilityConverter : public Wavoret::Shared::Converters::IntToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

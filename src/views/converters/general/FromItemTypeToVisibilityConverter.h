@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromItemTypeToVisibilityConverter : public FromItemTypeToValueConverter {
+class FromItemTypeToVisibilityConverter : public Wavoret::Shared::Converters::FromItemTypeToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

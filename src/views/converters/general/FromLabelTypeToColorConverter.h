@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromLabelTypeToColorConverter : public ValueConverter {
+class FromLabelTypeToColorConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

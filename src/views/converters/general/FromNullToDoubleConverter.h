@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromNullToDoubleConverter : public NullToValueConverter {
+class FromNullToDoubleConverter : public Wavoret::Shared::Converters::NullToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromPanelItemsCountToMarginConverter : public ValueConverter {
+class FromPanelItemsCountToMarginConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

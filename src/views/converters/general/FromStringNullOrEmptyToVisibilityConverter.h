@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromStringNullOrEmptyToVisibilityConverter : public StringNullOrEmptyToValueConverter {
+class FromStringNullOrEmptyToVisibilityConverter : public Wavoret::Shared::Converters::StringNullOrEmptyToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromStringToBooleanConverter : public StringToValueConverter {
+class FromStringToBooleanConverter : public Wavoret::Shared::Converters::StringToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromStringToVisibilityConverter : public StringToValueConverter {
+class FromStringToVisibilityConverter : public Wavoret::Shared::Converters::StringToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FromVisibilityToIntConverter : public VisibilityToValueConverter {
+class FromVisibilityToIntConverter : public Wavoret::Shared::Converters::VisibilityToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

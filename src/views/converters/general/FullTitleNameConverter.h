@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FullTitleNameConverter : public ValueConverter {
+class FullTitleNameConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

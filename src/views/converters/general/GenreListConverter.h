@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class GenreListConverter : public ValueConverter {
+class GenreListConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

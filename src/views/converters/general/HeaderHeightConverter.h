@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class HeaderHeightConverter : public ValueConverter {
+class HeaderHeightConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

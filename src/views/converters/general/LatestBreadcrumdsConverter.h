@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class LatestBreadcrumdsConverter : public ValueConverter {
+class LatestBreadcrumdsConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

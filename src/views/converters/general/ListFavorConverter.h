@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class ListFavorConverter : public ValueConverter {
+class ListFavorConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

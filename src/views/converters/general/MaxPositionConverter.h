@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class MaxPositionConverter : public CurrentPositionConverter {
+class MaxPositionConverter : public Wavoret::Shared::Converters::General::CurrentPositionConverter {
     Q_OBJECT
     QML_ELEMENT
 };

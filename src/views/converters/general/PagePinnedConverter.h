@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class PagePinnedConverter : public ValueConverter {
+class PagePinnedConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

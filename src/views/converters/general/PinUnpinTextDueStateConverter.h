@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class PinUnpinTextDueStateConverter : public ValueConverter {
+class PinUnpinTextDueStateConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

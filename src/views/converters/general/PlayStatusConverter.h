@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class PlayStatusConverter : public ValueConverter {
+class PlayStatusConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

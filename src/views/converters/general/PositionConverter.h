@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class PositionConverter : public DurationConverter {
+class PositionConverter : public Wavoret::Shared::Converters::DurationConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class RecordStateConverter : public ValueConverter {
+class RecordStateConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class SingleFavorUnfavorConverter : public ValueConverter {
+class SingleFavorUnfavorConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

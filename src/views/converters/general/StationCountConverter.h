@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class StationCountConverter : public ValueConverter {
+class StationCountConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class TimeSpanToStringConverter : public ValueConverter {
+class TimeSpanToStringConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromBufferingStatusToVisibilityConverter : public ValueConverter {
+class FromBufferingStatusToVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromIntToStringFormatAgeConverter : public General::AgeConverter {
+class FromIntToStringFormatAgeConverter : public Wavoret::Shared::Converters::General::AgeConverter {
     Q_OBJECT
     QML_ELEMENT
 };

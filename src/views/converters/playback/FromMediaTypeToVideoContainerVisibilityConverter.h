@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromMediaTypeToVideoContainerVisibilityConverter : public ValueConverter {
+class FromMediaTypeToVideoContainerVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromMediaTypeToVisibilityConverter : public FromMediaTypeToValueConverter {
+class FromMediaTypeToVisibilityConverter : public Wavoret::Shared::Converters::FromMediaTypeToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

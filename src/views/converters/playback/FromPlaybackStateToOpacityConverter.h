@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromPlaybackStateToOpacityConverter : public FromPlaybackStateToValueConverter {
+class FromPlaybackStateToOpacityConverter : public Wavoret::Shared::Converters::FromPlaybackStateToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromPlaybackStateToVisibilityConverter : public FromPlaybackStateToValueConverter {
+class FromPlaybackStateToVisibilityConverter : public Wavoret::Shared::Converters::FromPlaybackStateToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromPlaybackStatusToColorConverter : public ValueConverter {
+class FromPlaybackStatusToColorConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromPlaybackTypeToPlaceholderConverter : public ValueConverter {
+class FromPlaybackTypeToPlaceholderConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

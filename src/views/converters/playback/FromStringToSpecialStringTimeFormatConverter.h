@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromStringToSpecialStringTimeFormatConverter : public ValueConverter {
+class FromStringToSpecialStringTimeFormatConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromTimeSpanToIntConverter : public DurationConverter {
+class FromTimeSpanToIntConverter : public Wavoret::Shared::Converters::DurationConverter {
     Q_OBJECT
     QML_ELEMENT
 

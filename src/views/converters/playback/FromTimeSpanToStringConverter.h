@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromTimeSpanToStringConverter : public DurationConverter {
+class FromTimeSpanToStringConverter : public Wavoret::Shared::Converters::DurationConverter {
     Q_OBJECT
     QML_ELEMENT
 

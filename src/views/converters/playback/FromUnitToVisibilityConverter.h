@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromUnitToVisibilityConverter : public ValueConverter {
+class FromUnitToVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
     WAVORET_CONVERTER_PROPERTY(qint32, NeededMediaType, neededMediaType)

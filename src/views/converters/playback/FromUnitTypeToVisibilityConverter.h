@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Playback {
 
-class FromUnitTypeToVisibilityConverter : public FromUnitTypeToValueConverter {
+class FromUnitTypeToVisibilityConverter : public Wavoret::Shared::Converters::FromUnitTypeToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class FromItemsCountInBlockToVisibilityConverter : public ValueConverter {
+class FromItemsCountInBlockToVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

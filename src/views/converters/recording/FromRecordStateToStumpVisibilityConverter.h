@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class FromRecordStateToStumpVisibilityConverter : public ValueConverter {
+class FromRecordStateToStumpVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

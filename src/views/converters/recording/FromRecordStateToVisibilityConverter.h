@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class FromRecordStateToVisibilityConverter : public FromRecordingStateToValueConverter {
+class FromRecordStateToVisibilityConverter : public Wavoret::Shared::Converters::FromRecordingStateToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class FromRecordingStateToArrowBackgroundConverter : public FromRecordingStateToValueConverter {
+class FromRecordingStateToArrowBackgroundConverter : public Wavoret::Shared::Converters::FromRecordingStateToValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

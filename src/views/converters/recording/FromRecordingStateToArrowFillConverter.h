@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class FromRecordingStateToArrowFillConverter : public ValueConverter {
+class FromRecordingStateToArrowFillConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

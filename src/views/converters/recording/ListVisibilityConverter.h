@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class ListVisibilityConverter : public ValueConverter {
+class ListVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class RecordQualityVisibilityConverter : public ValueConverter {
+class RecordQualityVisibilityConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class TextDueToRecordStateConverter : public ValueConverter {
+class TextDueToRecordStateConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Recording {
 
-class TextForListViewDueToRecordTypeStateConverter : public ValueConverter {
+class TextForListViewDueToRecordTypeStateConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Special::SaveStoredFilesDialog {
 
-class SaveContinueFileCheckedOptionConverter : public ValueConverter {
+class SaveContinueFileCheckedOptionConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

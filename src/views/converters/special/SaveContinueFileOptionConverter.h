@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Special::SaveStoredFilesDialog {
 
-class SaveContinueFileOptionConverter : public ValueConverter {
+class SaveContinueFileOptionConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::Converters::Special::SaveStoredFilesDialog {
 
-class SaveOptionHeaderConverter : public ValueConverter {
+class SaveOptionHeaderConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
@@ -158,7 +159,8 @@ Page {
                             anchors.verticalCenter: parent.verticalCenter
                             width: root.m.logo
                             height: root.m.logo
-                            sourceSize: Qt.size(root.m.logo, root.m.logo)
+                            sourceSize.width: root.m.logo
+                            sourceSize.height: root.m.logo
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
                             source: "image://logo/" + (row.file.cover ?? "")

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class BooleanDataTrigger : public DataTrigger<BooleanDataTrigger, bool> {
+class BooleanDataTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<BooleanDataTrigger, bool> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class DownloaderStateDataTrigger : public DataTrigger<DownloaderStateDataTrigger, Wavoret::Common::ShadowDownloaderState> {
+class DownloaderStateDataTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<DownloaderStateDataTrigger, Wavoret::Common::ShadowDownloaderState> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::ShadowDownloaderState DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class IntegerDataTrigger : public DataTrigger<IntegerDataTrigger, qint32> {
+class IntegerDataTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<IntegerDataTrigger, qint32> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint32 DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

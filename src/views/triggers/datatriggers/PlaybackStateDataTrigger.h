@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class PlaybackStateDataTrigger : public DataTrigger<PlaybackStateDataTrigger, Wavoret::Common::ShadowPlayerState> {
+class PlaybackStateDataTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<PlaybackStateDataTrigger, Wavoret::Common::ShadowPlayerState> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::ShadowPlayerState DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class RecordingStateDataTrigger : public DataTrigger<RecordingStateDataTrigger, Wavoret::Common::ShadowRecorderState> {
+class RecordingStateDataTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<RecordingStateDataTrigger, Wavoret::Common::ShadowRecorderState> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::ShadowRecorderState DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

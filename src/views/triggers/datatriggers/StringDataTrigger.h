@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class StringDataTrigger : public DataTrigger<StringDataTrigger, QString> {
+class StringDataTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<StringDataTrigger, QString> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

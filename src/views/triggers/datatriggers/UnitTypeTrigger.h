@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class UnitTypeTrigger : public DataTrigger<UnitTypeTrigger, Wavoret::Common::UnitType> {
+class UnitTypeTrigger : public Wavoret::Shared::CustomStateTriggers::DataTrigger<UnitTypeTrigger, Wavoret::Common::UnitType> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Wavoret::Common::UnitType DataValue READ DataValue WRITE SetDataValue NOTIFY DataValueChanged)

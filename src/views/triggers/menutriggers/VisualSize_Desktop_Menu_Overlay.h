@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
 
-class VisualSize_Desktop_Menu_Overlay : public WindowSizeTrigger {
+class VisualSize_Desktop_Menu_Overlay : public Wavoret::Shared::Views::Triggers::WindowSizeTrigger {
     Q_OBJECT
     QML_ELEMENT
 

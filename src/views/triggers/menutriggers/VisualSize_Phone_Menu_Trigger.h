@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::Views::Triggers::MenuTriggers {
 
-class VisualSize_Phone_Menu_Trigger : public WindowSizeTrigger {
+class VisualSize_Phone_Menu_Trigger : public Wavoret::Shared::Views::Triggers::WindowSizeTrigger {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,7 @@ class TriggerWindow;
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class AdaptiveTrigger : public Views::Triggers::StateTriggerBase {
+class AdaptiveTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(double MinWindowWidth READ MinWindowWidth WRITE SetMinWindowWidth)

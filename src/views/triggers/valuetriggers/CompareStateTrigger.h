@@ -10,7 +10,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class CompareStateTrigger : public Views::Triggers::StateTriggerBase {
+class CompareStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariant Value READ Value WRITE SetValue)

@@ -12,7 +12,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class CompositeStateTrigger : public Views::Triggers::StateTriggerBase {
+class CompositeStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::LogicalOperator Operator READ Operator WRITE SetOperator)

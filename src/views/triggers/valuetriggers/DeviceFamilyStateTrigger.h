@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class DeviceFamilyStateTrigger : public Views::Triggers::StateTriggerBase {
+class DeviceFamilyStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::DeviceFamily DeviceFamily READ DeviceFamily WRITE SetDeviceFamily)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class EqualityStateTrigger : public Views::Triggers::StateTriggerBase {
+class EqualityStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariant Value READ Value WRITE SetValue)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class EqualsStateTrigger : public EqualityStateTrigger {
+class EqualsStateTrigger : public Wavoret::Shared::CustomStateTriggers::EqualityStateTrigger {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariant EqualTo READ EqualTo WRITE SetEqualTo)

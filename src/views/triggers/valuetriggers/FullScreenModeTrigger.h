@@ -12,7 +12,7 @@ class TriggerWindow;
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class FullScreenModeTrigger : public Views::Triggers::StateTriggerBase {
+class FullScreenModeTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool IsFullScreen READ IsFullScreen WRITE SetIsFullScreen)

@@ -8,7 +8,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class HostedStateTrigger : public Views::Triggers::StateTriggerBase {
+class HostedStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(HostedState IsHosted READ IsHosted WRITE SetIsHosted)

@@ -11,7 +11,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class InputTypeTrigger : public Views::Triggers::StateTriggerBase {
+class InputTypeTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::PointerDeviceType PointerType READ PointerType WRITE SetPointerType)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class IsFalseStateTrigger : public Views::Triggers::StateTriggerBase {
+class IsFalseStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool Value READ Value WRITE SetValue)

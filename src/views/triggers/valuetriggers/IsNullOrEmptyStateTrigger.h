@@ -13,7 +13,7 @@ class QAbstractItemModel;
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class IsNullOrEmptyStateTrigger : public Views::Triggers::StateTriggerBase {
+class IsNullOrEmptyStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariant Value READ Value WRITE SetValue)

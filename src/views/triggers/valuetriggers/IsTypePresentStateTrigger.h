@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class IsTypePresentStateTrigger : public Views::Triggers::StateTriggerBase {
+class IsTypePresentStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString TypeName READ TypeName WRITE SetTypeName)

@@ -15,7 +15,7 @@ class Connectivity;
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class NetworkConnectionStateTrigger : public Views::Triggers::StateTriggerBase {
+class NetworkConnectionStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::ConnectionState ConnectionState READ ConnectionState WRITE SetConnectionState)

@@ -7,7 +7,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class NotEqualStateTrigger : public EqualityStateTrigger {
+class NotEqualStateTrigger : public Wavoret::Shared::CustomStateTriggers::EqualityStateTrigger {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariant NotEqualTo READ NotEqualTo WRITE SetNotEqualTo)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class OrientationStateTrigger : public Views::Triggers::StateTriggerBase {
+class OrientationStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Orientations Orientation READ Orientation WRITE SetOrientation)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class RegexStateTrigger : public Views::Triggers::StateTriggerBase {
+class RegexStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString Value READ Value WRITE SetValue)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class UserHandPreferenceStateTrigger : public Views::Triggers::StateTriggerBase {
+class UserHandPreferenceStateTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::HandPreference HandPreference READ HandPreference WRITE SetHandPreference)

@@ -9,7 +9,7 @@
 
 namespace Wavoret::Shared::CustomStateTriggers {
 
-class UserInteractionModeTrigger : public Views::Triggers::StateTriggerBase {
+class UserInteractionModeTrigger : public Wavoret::Shared::Views::Triggers::StateTriggerBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Wavoret::Shared::CustomStateTriggers::UserInteractionMode InteractionMode READ InteractionMode WRITE SetInteractionMode)

@@ -1,15 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import Wavoret
+import Wavoret.ViewModel
 
-// The main page's one menu for every item's context menu. The page's code hands it the entries (text,
-// icon, style, command) and shows it at a point of the window; it is at most maxHeight high and
+// The main page's one menu for every item's context menu. Its flyout hands it the entries (text,
+// icon, style, command) and asks for it at a point of the window; it is at most maxHeight high and
 // scrolls beyond. A click runs the entry's command.
 Menu {
     id: flyout
     objectName: "ContextFlyout"
-    // The entries, in their order.
-    property var entries: []
+    required property SharedContextFlyout shared
     // 0: no bound but the window's.
     property real maxHeight: 0
 
@@ -20,11 +21,16 @@ Menu {
     width: Math.min(Math.max(implicitWidth, widestEntry + leftPadding + rightPadding), parent ? parent.width : implicitWidth)
     height: maxHeight > 0 ? Math.min(implicitHeight, maxHeight) : implicitHeight
 
-    // x and y in window coordinates.
-    function showAt(x, y) {
-        const at = parent ? parent.mapFromItem(null, x, y) : Qt.point(x, y)
-        popup(at.x, at.y)
+    Connections {
+        target: flyout.shared
+        // x and y in window coordinates.
+        function onShowRequested(x, y) {
+            const at = flyout.parent ? flyout.parent.mapFromItem(null, x, y) : Qt.point(x, y)
+            flyout.popup(at.x, at.y)
+        }
+        function onCloseRequested() { flyout.close() }
     }
+
     function measure() {
         let widest = 0
         for (let i = 0; i < count; ++i)
@@ -42,9 +48,9 @@ Menu {
     }
 
     Instantiator {
-        model: flyout.entries
+        model: flyout.shared.Entries
         delegate: MenuItem {
-            required property QtObject modelData
+            required property MenuFlyoutItem modelData
             // The style keeps an icon's place, so that texts with and without one line up.
             readonly property bool keepsIconPlace: modelData?.Style === "MenuFlyoutItemWithIcon" && !modelData?.Icon
 

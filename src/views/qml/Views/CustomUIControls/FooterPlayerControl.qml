@@ -1,29 +1,38 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import Wavoret
+import Wavoret.ViewModel
 
 // The footer player bar over the footer button: the footer unit's cover and texts, previous,
 // play/stop and next, and the volume. It covers the button's own text while the footer shows.
 Rectangle {
     id: root
     objectName: "footerPlayerControl"
-    property QtObject page
-    readonly property QtObject states: page?.ViewModel?.PlaybackController?.States ?? null
-    readonly property QtObject unit: states?.FooterUnit ?? null
+    required property FooterPlayerControlBackend control
+    readonly property PlaybackStates states: control.ViewModel?.PlaybackController?.States ?? null
+    readonly property ViewUnit unit: states?.FooterUnit ?? null
     // By the unit's central icon: PLAY 1, STOP 2, PAUSE 3, INPROGRESS 4.
     // A phone's narrow bar leaves the texts room by a shorter slider.
     readonly property bool narrow: width < 548
     readonly property var centralIcons: ["media-playback-start", "media-playback-start", "media-playback-stop",
                                          "media-playback-pause", "content-loading-symbolic"]
+    readonly property var centralTexts: ["player_play", "player_play", "player_stop", "player_pause", "player_starting"]
 
     anchors.fill: parent
     visible: states?.IsFooterVisible ?? false
     color: Universal.chromeMediumLowColor
 
+    // Icon only: its text is what a screen reader and the tooltip say.
     component BarButton: Button {
         flat: true
         display: AbstractButton.IconOnly
+        Accessible.name: text
+        ToolTip.visible: hovered
+        ToolTip.text: text
+        ToolTip.delay: 600
         icon.width: 24
         icon.height: 24
         Layout.preferredWidth: root.height - 16
@@ -68,25 +77,38 @@ Rectangle {
         }
         BarButton {
             objectName: "previousButton"
+            text: Strings.get("player_previous")
             icon.name: "media-skip-backward"
             enabled: root.unit?.IsPreviousEnabled ?? false
+            onClicked: root.control.previousButton_Click()
         }
         BarButton {
             objectName: "playPauseStopButton"
+            text: Strings.get(root.centralTexts[root.unit?.CentralIcon ?? 1])
             icon.name: root.centralIcons[root.unit?.CentralIcon ?? 1]
             enabled: root.unit?.IsCentralEnabled ?? false
+            onClicked: root.control.playPauseStopButton_Click()
         }
         BarButton {
             objectName: "nextButton"
+            text: Strings.get("player_next")
             icon.name: "media-skip-forward"
             enabled: root.unit?.IsNextEnabled ?? false
+            onClicked: root.control.nextButton_Click()
         }
         Slider {
+            id: volume
             objectName: "volumeSlider"
             Layout.preferredWidth: root.narrow ? 64 : 96
             from: 0
             to: 100
             stepSize: 1
+            value: root.control.Volume
+            onMoved: root.control.volumeSlider_ValueChanged(value)
+            Accessible.name: Strings.get("player_volume")
+            ToolTip.visible: hovered || pressed
+            ToolTip.text: Accessible.name + " " + Math.round(volume.value)
+            ToolTip.delay: 600
         }
     }
 }

@@ -1,19 +1,20 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import Wavoret
+import Wavoret.ViewModel
 
 // The overlay of songs just recorded, newest on top, at the top of the area the main page gives it and
 // only as tall as its notifications. A click on a notification opens the recordings page, its close
-// button takes it away; what shows and fades is the control's to decide. The pointer over it holds it.
+// button takes it away; what shows and fades is the backend's to decide. The pointer over it holds it.
 MouseArea {
     id: root
     objectName: "notificationsHolderControl"
-    property QtObject page
-    // the console's larger look, set by the control
-    property bool large: false
-    property string closeText
+    required property NotificationsHolderControlBackend control
+    readonly property bool large: control.Large
     // how long a notification stays before the fade, and the fades themselves (ms)
     property int holdDuration: 6000
     property int fadeDuration: 800
@@ -21,20 +22,41 @@ MouseArea {
 
     width: parent ? parent.width : 0
     height: Math.min(colorBorder.implicitHeight, parent ? parent.height : 0)
+    visible: control.Shown
     hoverEnabled: true
     acceptedButtons: Qt.NoButton
+    onEntered: root.control.Control_PointerEntered()
+    onExited: root.control.Control_PointerExited()
+
+    Connections {
+        target: root.control
+        function onShowRequested() {
+            hideAnimation.stop()
+            showAnimation.restart()
+        }
+        function onHideRequested() { hideAnimation.restart() }
+        // A stopped fade leaves the overlay half faded: it shows fully while held.
+        function onHoldRequested() {
+            hideAnimation.stop()
+            root.opacity = 1
+        }
+    }
 
     NumberAnimation {
+        id: showAnimation
         objectName: "ShowAnimation"
         target: root
         property: "opacity"
         to: 1
         duration: root.showDuration
+        onFinished: root.control.ShowAnimation_Completed()
     }
     SequentialAnimation {
+        id: hideAnimation
         objectName: "HideAnimation"
         PauseAnimation { duration: root.holdDuration }
         NumberAnimation { target: root; property: "opacity"; to: 0; duration: root.fadeDuration }
+        onFinished: root.control.HideAnimation_Completed()
     }
 
     Rectangle {
@@ -62,17 +84,17 @@ MouseArea {
 
                 Repeater {
                     id: notifications
-                    model: root.page ? root.page.NotificationList : null
+                    model: root.control.NotificationList
 
                     delegate: ItemDelegate {
                         id: card
                         objectName: "notificationItem"
-                        required property QtObject record
+                        required property NotificationItem record
                         required property int index
                         width: notificationsGrid.width
                         padding: root.large ? 12 : 8
                         // The command opens the recordings page for any text.
-                        onClicked: record.NotificationCommand.Execute("RecordPage")
+                        onClicked: card.record.NotificationCommand.Execute("RecordPage")
 
                         contentItem: RowLayout {
                             spacing: root.large ? 16 : 10
@@ -131,7 +153,7 @@ MouseArea {
                                     }
                                     Label {
                                         objectName: "lengthText"
-                                        text: root?.page?.LengthText(card.record?.FileLengthInSeconds ?? 0) ?? ""
+                                        text: root.control.LengthText(card.record?.FileLengthInSeconds ?? 0)
                                         font.pixelSize: root.large ? 16 : 12
                                         opacity: 0.8
                                     }
@@ -142,10 +164,12 @@ MouseArea {
                                 Layout.alignment: Qt.AlignTop
                                 flat: true
                                 display: AbstractButton.IconOnly
-                                text: root.closeText
+                                text: Strings.get("notification_closeButton")
+                                Accessible.name: text
                                 icon.name: "window-close"
                                 ToolTip.text: text
                                 ToolTip.visible: hovered
+                                ToolTip.delay: 600
                                 icon.width: root.large ? 24 : 16
                                 icon.height: root.large ? 24 : 16
                                 onClicked: card.record.NotificationCommand.Execute(card.record)

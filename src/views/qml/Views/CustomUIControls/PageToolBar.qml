@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
@@ -120,6 +121,7 @@ Rectangle {
     component BarButton: Button {
         flat: true
         display: AbstractButton.IconOnly
+        Accessible.name: text
         ToolTip.visible: hovered && text !== ""
         ToolTip.text: text
         ToolTip.delay: 600
@@ -216,6 +218,7 @@ Rectangle {
                             display: AbstractButton.IconOnly
                             focusPolicy: Qt.NoFocus
                             text: Strings.get("toolBar_clearSearch")
+                            Accessible.name: text
                             ToolTip.visible: hovered
                             ToolTip.text: text
                             ToolTip.delay: 600

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
+import Wavoret.ViewModel
 
 // The blocking message of the main pages: over everything, taking the input while it blocks.
 Rectangle {
     id: blockGrid
     objectName: "blockGrid"
     // The root view model's message pane.
-    required property QtObject message
+    required property MessageShowingViewModel message
 
     visible: message.GridVisibility
     color: message.IsUiBlocked ? "#80000000" : "transparent"
