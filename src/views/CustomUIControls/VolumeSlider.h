@@ -16,7 +16,12 @@ class VolumeSlider {
 public:
     using PlaybackControllerModule = ViewModel::Modules::Playback::PlaybackControllerModule;
 
-    // Both do nothing without a slider, a module or a player.
+    // 0 without a module or a player.
+    static int Value(const PlaybackControllerModule *playback);
+    // Nothing without a module or a player.
+    static void Apply(double value, PlaybackControllerModule *playback);
+
+    // The same for a slider element that C++ holds (the footer's), by its "value".
     static void Show(QObject *slider, const PlaybackControllerModule *playback);
     static void Apply(const QObject *slider, PlaybackControllerModule *playback);
 };

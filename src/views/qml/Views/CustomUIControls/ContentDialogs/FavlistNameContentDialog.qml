@@ -8,6 +8,7 @@ Dialog {
     id: root
     objectName: "favlistNameContentDialog"
     required property FavlistNameContentDialog page
+    // Null while the dialog is deleted: the helper goes before the markup.
     readonly property FavlistNameDialogHelper helper: root.page.Helper
 
     parent: root.page.Host
@@ -31,11 +32,11 @@ Dialog {
 
         TextField {
             objectName: "favlistName"
-            text: root.helper.favlistName
+            text: root.helper?.favlistName ?? ""
             focus: true
             Layout.fillWidth: true
             Layout.preferredWidth: 400
-            onTextChanged: root.helper.favlistName_TextChanged(text)
+            onTextChanged: root.helper?.favlistName_TextChanged(text)
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
@@ -45,7 +46,7 @@ Dialog {
                 objectName: "primaryButton"
                 text: Strings.get("dialog_okButton")
                 highlighted: true
-                enabled: root.helper.IsPrimaryButtonEnabled
+                enabled: root.helper?.IsPrimaryButtonEnabled ?? false
                 onClicked: root.accept()
             }
             Button {
