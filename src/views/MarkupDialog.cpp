@@ -1,7 +1,6 @@
 #include "MarkupDialog.h"
 
 #include <QCoroSignal>
-#include <QQuickItem>
 
 namespace Wavoret::Shared::Views {
 
@@ -10,21 +9,17 @@ MarkupDialog::MarkupDialog(QQmlEngine &engine, const QString &markupPath, QStrin
 {
 }
 
-void MarkupDialog::Connect()
+QCoro::Task<bool> MarkupDialog::ShowOver(QQuickItem *shownOver)
 {
-    connect(Root(), SIGNAL(closed()), this, SIGNAL(Closed()));
-}
-
-QCoro::Task<bool> MarkupDialog::ShowOver(QQuickItem *host)
-{
-    if (Root() == nullptr || host == nullptr || host->window() == nullptr) {
+    if (Root() == nullptr || shownOver == nullptr || shownOver->window() == nullptr) {
         Report(ClassName() + QStringLiteral(" : ShowOver : Error"), QStringLiteral("no window to show the dialog in"));
         co_return false;
     }
-    maxWidth = host->width();
+    maxWidth = shownOver->width();
     Q_EMIT MaxWidthChanged();
-    Root()->setProperty("parent", QVariant::fromValue(host));
-    QMetaObject::invokeMethod(Root(), "open");
+    host = shownOver;
+    Q_EMIT HostChanged();
+    Q_EMIT openRequested();
     co_await qCoro(this, &MarkupDialog::Closed);
     co_return true;
 }

@@ -10,18 +10,12 @@ MessageDialog::MessageDialog(QQmlEngine &engine, QString title, QString content,
     InitializeComponent();
 }
 
-void MessageDialog::Connect()
-{
-    MarkupDialog::Connect();
-    connect(Root(), SIGNAL(commandInvoked(int)), this, SLOT(CommandInvoked(int)));
-}
-
 void MessageDialog::CommandInvoked(int index)
 {
     if (index >= 0 && index < commands.size()) {
         chosen = index;
     }
-    QMetaObject::invokeMethod(Root(), "close");
+    Q_EMIT closeRequested();
 }
 
 QCoro::Task<std::optional<int>> MessageDialog::ShowAsync(QQuickItem *host)

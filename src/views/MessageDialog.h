@@ -10,8 +10,10 @@
 
 namespace Wavoret::Shared::Views {
 
-class MessageDialog : public MarkupDialog {
+class MessageDialog : public Wavoret::Shared::Views::MarkupDialog {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the dialog service")
     Q_PROPERTY(QString Content READ Content CONSTANT)
     Q_PROPERTY(QStringList Commands READ Commands CONSTANT)
     Q_PROPERTY(int DefaultCommandIndex READ DefaultCommandIndex CONSTANT)
@@ -26,10 +28,8 @@ public:
     QStringList Commands() const { return commands; }
     int DefaultCommandIndex() const { return defaultCommandIndex; }
 
-protected:
-    void Connect() override;
-
-private slots:
+public slots:
+    // Closes the dialog; an index outside the commands chooses none.
     void CommandInvoked(int index);
 
 private:

@@ -1,10 +1,6 @@
 #include "PromptDialog.h"
 
-#include "common/Localization.h"
-
 namespace Wavoret::Shared::Views {
-
-using Common::Localization;
 
 PromptDialog::PromptDialog(QQmlEngine &engine, QString title, QString message, IDialogService::Input input)
     : MarkupDialog(engine, QStringLiteral("Views/Message/PromptDialog.qml"), std::move(title)),
@@ -13,27 +9,10 @@ PromptDialog::PromptDialog(QQmlEngine &engine, QString title, QString message, I
     InitializeComponent();
 }
 
-QString PromptDialog::OkText() const
-{
-    return Localization::GetString(QStringLiteral("dialog_okButton"));
-}
-
-QString PromptDialog::CancelText() const
-{
-    return Localization::GetString(QStringLiteral("dialog_cancelButton"));
-}
-
-void PromptDialog::Connect()
-{
-    MarkupDialog::Connect();
-    inputBox = FindElement(QStringLiteral("inputBox"), "QQuickTextField");
-    connect(Root(), SIGNAL(accepted()), this, SLOT(ContentDialog_PrimaryButtonClick()));
-}
-
-void PromptDialog::ContentDialog_PrimaryButtonClick()
+void PromptDialog::ContentDialog_PrimaryButtonClick(const QString &typed)
 {
     // Empty, not null, when nothing was typed: that is an answer too.
-    const QString text = HasInput() && inputBox ? inputBox->property("text").toString() : QString();
+    const QString text = HasInput() ? typed : QString();
     answer = text.isNull() ? QStringLiteral("") : text;
 }
 

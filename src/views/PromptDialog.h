@@ -5,19 +5,17 @@
 #include "IDialogService.h"
 #include "MarkupDialog.h"
 
-#include <QPointer>
-
 #include <optional>
 
 namespace Wavoret::Shared::Views {
 
-class PromptDialog : public MarkupDialog {
+class PromptDialog : public Wavoret::Shared::Views::MarkupDialog {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the dialog service")
     Q_PROPERTY(QString Message READ Message CONSTANT)
     Q_PROPERTY(bool HasInput READ HasInput CONSTANT)
     Q_PROPERTY(bool IsPassword READ IsPassword CONSTANT)
-    Q_PROPERTY(QString OkText READ OkText CONSTANT)
-    Q_PROPERTY(QString CancelText READ CancelText CONSTANT)
 
 public:
     PromptDialog(QQmlEngine &engine, QString title, QString message, IDialogService::Input input);
@@ -29,19 +27,14 @@ public:
     QString Message() const { return message; }
     bool HasInput() const { return input != IDialogService::Input::None; }
     bool IsPassword() const { return input == IDialogService::Input::Password; }
-    QString OkText() const;
-    QString CancelText() const;
 
-protected:
-    void Connect() override;
-
-private slots:
-    void ContentDialog_PrimaryButtonClick();
+public slots:
+    // typed: the box's text as it is when OK is chosen.
+    void ContentDialog_PrimaryButtonClick(const QString &typed);
 
 private:
     const QString message;
     const IDialogService::Input input;
-    QPointer<QObject> inputBox;
     std::optional<QString> answer;
 };
 

@@ -4,7 +4,6 @@
 
 #include "common/ActionLocker.h"
 #include "common/AsyncLock.h"
-#include "common/Localization.h"
 #include "common/logs/ImprovedLogger.h"
 #include "common/settings/AutoLocalSettings.h"
 #include "common/settings/LocalSettings.h"
@@ -53,39 +52,12 @@ QString WidthStateName(SingleRadioPage::PageToolBarStates state)
 } // namespace
 
 SingleRadioPage::SingleRadioPage(QQmlEngine &engine)
-    : WavoretPage(engine, QStringLiteral("Views/SingleRadioPage.qml"), FrameName::SINGLE_RADIO),
-      singleRadioViewControl(engine)
+    : WavoretPage(engine, QStringLiteral("Views/SingleRadioPage.qml"), FrameName::SINGLE_RADIO)
 {
     InitializeComponent();
     sizedPage = std::make_unique<SizedPageItem>(PageItem());
     SetSupportsSetNavigationData(true);
     Common::AutoLocalSettings::SaveSettingsValue(QStringLiteral("appstate"), QStringLiteral("Active"));
-}
-
-QString SingleRadioPage::Title()
-{
-    return Common::Localization::GetString(QStringLiteral("singleRadioPage_title"));
-}
-
-void SingleRadioPage::Connect()
-{
-    contentContainer = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("contentContainer"), "QQuickItem"));
-    panelToolbarBackgroundAndControls =
-        qobject_cast<QQuickItem *>(FindElement(QStringLiteral("panelToolbarBackgroundAndControls"), "QQuickItem"));
-    moreInfoButton = FindElement(QStringLiteral("moreInfoButton"), "QQuickButton");
-    moreInfoControl = FindElement(QStringLiteral("moreInfoControl"), "QQuickItem");
-    ConnectClicks({
-        {"moreInfoButton", SLOT(moreInfoButton_Click())},
-        {"favToolBarButton", SLOT(favButton_Click()), "QQuickMenuItem"},
-        {"banToolBarButton", SLOT(banButton_Click()), "QQuickMenuItem"},
-        {"displayedStreamSettingsButton", SLOT(displayedStreamSettingsButton_Click()), "QQuickMenuItem"},
-    });
-    if (moreInfoButton)
-        moreInfoButton->setProperty("text", Common::Localization::GetString(QStringLiteral("singleRadioPage_moreInfo")));
-    SetTexts({{"displayedStreamSettingsButton", "radioPage_displayedStreamSettings"}}, "QQuickMenuItem");
-    auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("singleRadioViewControlArea"), "QQuickItem"));
-    if (QQuickItem *control = singleRadioViewControl.Item(); control && area)
-        control->setParentItem(area);
 }
 
 void SingleRadioPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter)
@@ -99,7 +71,7 @@ void SingleRadioPage::OnNavigatedTo(const ViewModel::NavigationTriple &parameter
         wavoretViewModel->PaneShell()->MarkOnly(*wavoretViewModel->PaneShell()->RadioItem());
     ActionLocker::Instance().UnlockActions();
     WatchWindow(true);
-    singleRadioViewControl.SetDataContext(wavoretViewModel);
+    singleRadioViewControl->SetDataContext(wavoretViewModel);
     Q_EMIT ViewModelChanged();
     Common::Logs::ImprovedLogger::Instance().AddToLog(
         {QStringLiteral("Navigated to the SingleRadioPage.xaml"), QString()});
@@ -119,7 +91,7 @@ void SingleRadioPage::SetNavigationData(const ViewModel::NavigationTriple &param
 QCoro::Task<> SingleRadioPage::ShowNewStation()
 {
     const QPointer<SingleRadioPage> self(this);
-    co_await singleRadioViewControl.SetViewData(broadcastRadioSingleStationEntity);
+    co_await singleRadioViewControl->SetViewData(broadcastRadioSingleStationEntity);
     if (!self)
         co_return;
     // The more-info panel is emptied here once it exists.
@@ -130,10 +102,7 @@ void SingleRadioPage::OnNavigatingFrom()
 {
     if (wavoretViewModel)
         wavoretViewModel->SizeController()->SetPage(nullptr);
-    if (contentContainer) {
-        disconnect(contentContainer, &QQuickItem::heightChanged, this, &SingleRadioPage::ContentContainer_SizeChanged);
-        disconnect(contentContainer, &QQuickItem::widthChanged, this, &SingleRadioPage::ContentContainer_SizeChanged);
-    }
+    followsContentSize = false;
     ActionLocker::Instance().UnlockActions();
     WatchWindow(false);
 }
@@ -149,17 +118,17 @@ void SingleRadioPage::WatchWindow(bool watch)
     windowHeightWatch = connect(window, &QWindow::heightChanged, this, &SingleRadioPage::AppWindow_SizeChanged);
 }
 
-QCoro::Task<> SingleRadioPage::singleRadioPage_Loaded()
+AsyncHandler SingleRadioPage::singleRadioPage_Loaded()
 {
     const QPointer<SingleRadioPage> self(this);
     ActivateToolbarTriggers();
     if (wavoretViewModel) {
         Model::ActivePageKeeper::Instance().set_ActivePage(FrameName::SINGLE_RADIO);
         wavoretViewModel->SizeController()->SetPage(sizedPage.get());
-        co_await singleRadioViewControl.ActivateContentTriggers();
+        co_await singleRadioViewControl->ActivateContentTriggers();
         if (!self)
             co_return;
-        co_await singleRadioViewControl.SetViewData(broadcastRadioSingleStationEntity);
+        co_await singleRadioViewControl->SetViewData(broadcastRadioSingleStationEntity);
         if (!self)
             co_return;
         // The more-info panel is initialised here once it exists.
@@ -169,52 +138,51 @@ QCoro::Task<> SingleRadioPage::singleRadioPage_Loaded()
         if (const auto statusUpdater = wavoretViewModel->NavigationController()->StatusUpdater())
             statusUpdater->UpdatePageContentFromHistoryList(Model::ActivePageKeeper::Instance().ActivePage());
     }
-    if (contentContainer) {
-        connect(contentContainer, &QQuickItem::heightChanged, this, &SingleRadioPage::ContentContainer_SizeChanged,
-                Qt::UniqueConnection);
-        connect(contentContainer, &QQuickItem::widthChanged, this, &SingleRadioPage::ContentContainer_SizeChanged,
-                Qt::UniqueConnection);
-    }
+    followsContentSize = true;
 }
 
-void SingleRadioPage::ContentContainer_SizeChanged()
+void SingleRadioPage::ContentContainer_SizeChanged(double contentContainerHeight, double toolBarAreaHeight)
 {
-    ActivateContentTriggers(true);
+    contentHeight = contentContainerHeight;
+    toolBarHeight = toolBarAreaHeight;
+    if (followsContentSize)
+        ActivateContentTriggers(true);
 }
 
 QCoro::Task<> SingleRadioPage::ActivateContentTriggers(bool loadNewContent)
 {
     const QPointer<SingleRadioPage> self(this);
     const auto guard = co_await ContentLock().Lock();
-    if (!self || !contentContainer || !panelToolbarBackgroundAndControls)
+    if (!self)
         co_return;
-    const double available = contentContainer->height() - panelToolbarBackgroundAndControls->height();
+    const double available = contentHeight - toolBarHeight;
     if (available - MORE_INFO_AREA_MIN_HEIGHT - MORE_INFO_BUTTON_HEIGHT <= SINGLE_RADIO_VIEW_CONTROL_MIN_HEIGHT) {
-        SetVisible(moreInfoButton, false);
-        SetVisible(moreInfoControl, false);
+        SetMoreInfoVisibility(false, false);
         set_SingleRadioControlHeight(available);
         set_MoreInfoControlHeight(0);
         co_return;
     }
-    SetVisible(moreInfoButton, true);
     if (moreInfoState == MoreInfoState::ON) {
         set_SingleRadioControlHeight(SINGLE_RADIO_VIEW_CONTROL_MIN_HEIGHT);
         // With loadNewContent the panel's selected tab loads here, once the panel exists. That request
         // ends within the connector's own time-outs, so the lock is never held for ever.
         Q_UNUSED(loadNewContent)
-        SetVisible(moreInfoControl, true);
+        SetMoreInfoVisibility(true, true);
         set_MoreInfoControlHeight(available - SINGLE_RADIO_VIEW_CONTROL_MIN_HEIGHT - MORE_INFO_BUTTON_HEIGHT);
     } else {
         set_SingleRadioControlHeight(available - MORE_INFO_BUTTON_HEIGHT);
-        SetVisible(moreInfoControl, false);
+        SetMoreInfoVisibility(true, false);
         set_MoreInfoControlHeight(0);
     }
 }
 
-void SingleRadioPage::SetVisible(QObject *element, bool visible)
+void SingleRadioPage::SetMoreInfoVisibility(bool button, bool control)
 {
-    if (element != nullptr)
-        element->setProperty("visible", visible);
+    if (button == moreInfoButtonVisible && control == moreInfoControlVisible)
+        return;
+    moreInfoButtonVisible = button;
+    moreInfoControlVisible = control;
+    Q_EMIT MoreInfoVisibilityChanged();
 }
 
 void SingleRadioPage::set_SingleRadioControlHeight(double value)
@@ -231,7 +199,7 @@ void SingleRadioPage::set_MoreInfoControlHeight(double value)
     RaisePropertyChanged(QStringLiteral("MoreInfoControlHeight"));
 }
 
-QCoro::Task<> SingleRadioPage::moreInfoButton_Click()
+AsyncHandler SingleRadioPage::moreInfoButton_Click()
 {
     moreInfoState = moreInfoState == MoreInfoState::ON ? MoreInfoState::OFF : MoreInfoState::ON;
     co_await ActivateContentTriggers(true);
@@ -240,10 +208,10 @@ QCoro::Task<> SingleRadioPage::moreInfoButton_Click()
 void SingleRadioPage::favButton_Click()
 {
     // The same as the station control's own favourite button.
-    singleRadioViewControl.favButton_Click();
+    singleRadioViewControl->favButton_Click();
 }
 
-QCoro::Task<> SingleRadioPage::banButton_Click()
+AsyncHandler SingleRadioPage::banButton_Click()
 {
     if (!wavoretViewModel)
         co_return;
@@ -256,13 +224,13 @@ QCoro::Task<> SingleRadioPage::banButton_Click()
                                              unit.ItemId(), true, QString());
 }
 
-QCoro::Task<> SingleRadioPage::backButton_Click()
+AsyncHandler SingleRadioPage::backButton_Click()
 {
     if (wavoretViewModel)
         co_await wavoretViewModel->NavigationController()->PageNavigation()->RadioBackButtonExecute();
 }
 
-QCoro::Task<> SingleRadioPage::homeButton_Click()
+AsyncHandler SingleRadioPage::homeButton_Click()
 {
     if (!wavoretViewModel)
         co_return;

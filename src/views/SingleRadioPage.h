@@ -2,10 +2,11 @@
 // One station: the station control, which plays the station it is given, the place of the more-info
 // panel under it, and the toolbar (back, home, search, favourite, blacklist, display settings). A
 // new station for the page in front comes through SetNavigationData instead of a new page. The
-// layouts of all station pages run one at a time.
+// layouts of all station pages run one at a time, over the sizes the markup reports.
 //
 // Used on the user interface thread.
 
+#include "AsyncHandler.h"
 #include "PageToolBarHelper.h"
 #include "SizedPageItem.h"
 #include "WavoretPage.h"
@@ -15,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -22,11 +24,15 @@ namespace Wavoret::Shared::Views {
 
 class SingleRadioPage : public WavoretPage {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page factory")
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel NOTIFY ViewModelChanged)
     Q_PROPERTY(double SingleRadioControlHeight READ SingleRadioControlHeight NOTIFY SingleRadioControlHeightChanged)
     Q_PROPERTY(double MoreInfoControlHeight READ MoreInfoControlHeight NOTIFY MoreInfoControlHeightChanged)
-    Q_PROPERTY(QString Title READ Title CONSTANT)
+    Q_PROPERTY(bool MoreInfoButtonVisible READ MoreInfoButtonVisible NOTIFY MoreInfoVisibilityChanged)
+    Q_PROPERTY(bool MoreInfoControlVisible READ MoreInfoControlVisible NOTIFY MoreInfoVisibilityChanged)
     Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::SingleRadioViewControl *ViewControl READ qml_ViewControl CONSTANT)
 
 public:
     using Station = SingleRadioViewControl::Station;
@@ -52,12 +58,13 @@ public:
 
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel; }
     const Station &ShownStation() const { return broadcastRadioSingleStationEntity; }
-    SingleRadioViewControl &ViewControl() { return singleRadioViewControl; }
-    static QString Title();
+    SingleRadioViewControl &ViewControl() { return *singleRadioViewControl; }
     PageToolBarHelper *ToolBar() { return &toolBar; }
 
     double SingleRadioControlHeight() const { return singleRadioControlHeight; }
     double MoreInfoControlHeight() const { return moreInfoControlHeight; }
+    bool MoreInfoButtonVisible() const { return moreInfoButtonVisible; }
+    bool MoreInfoControlVisible() const { return moreInfoControlVisible; }
     Common::MoreInfoState MoreInfoState() const { return moreInfoState; }
 
     // Shares the content's height between the station control and the more-info panel.
@@ -67,14 +74,16 @@ public:
     Common::PageToolBarSizes GetToolBarSizes(double windowHeight) const;
 
 public slots:
-    QCoro::Task<> singleRadioPage_Loaded();
-    void ContentContainer_SizeChanged();
+    AsyncHandler singleRadioPage_Loaded();
+    // The content container's height and the toolbar's within it, at every change of either; the
+    // layout follows them once the page has loaded.
+    void ContentContainer_SizeChanged(double contentContainerHeight, double toolBarAreaHeight);
     void AppWindow_SizeChanged();
-    QCoro::Task<> moreInfoButton_Click();
+    AsyncHandler moreInfoButton_Click();
     void favButton_Click();
-    QCoro::Task<> banButton_Click();
-    QCoro::Task<> backButton_Click();
-    QCoro::Task<> homeButton_Click();
+    AsyncHandler banButton_Click();
+    AsyncHandler backButton_Click();
+    AsyncHandler homeButton_Click();
     void searchButton_Click();
     void closeButton_Click();
     void toolbarCommandBar_Click();
@@ -84,9 +93,9 @@ Q_SIGNALS:
     void ViewModelChanged();
     void SingleRadioControlHeightChanged();
     void MoreInfoControlHeightChanged();
+    void MoreInfoVisibilityChanged();
 
 protected:
-    void Connect() override;
     void OnNavigatedTo(const ViewModel::NavigationTriple &parameter) override;
     void OnNavigatingFrom() override;
 
@@ -96,26 +105,29 @@ private:
     void WatchWindow(bool watch);
     void set_SingleRadioControlHeight(double value);
     void set_MoreInfoControlHeight(double value);
-    static void SetVisible(QObject *element, bool visible);
+    void SetMoreInfoVisibility(bool button, bool control);
+    SingleRadioViewControl *qml_ViewControl() { return singleRadioViewControl; }
 
     QPointer<ViewModel::WavoretViewModel> wavoretViewModel;
     Station broadcastRadioSingleStationEntity;
+    double contentHeight = 0;
+    double toolBarHeight = 0;
+    bool followsContentSize = false;
     double singleRadioControlHeight = 0;
     double moreInfoControlHeight = 0;
+    bool moreInfoButtonVisible = false;
+    bool moreInfoControlVisible = false;
     // Lives in the more-info model once that exists.
     Common::MoreInfoState moreInfoState = Common::MoreInfoState::OFF;
     PageToolBarStates pageToolBarStates = PageToolBarStates::ToolBar_State_Unknown;
     Common::PageToolBarSizes pageToolBarSizes = Common::PageToolBarSizes::ToolBar_Desktop_Size_Small;
-    SingleRadioViewControl singleRadioViewControl;
+    // A child rather than a member: the markup, which the base deletes, goes first, and no binding of
+    // it sees the control gone (its arrangement would fall back to the base state).
+    SingleRadioViewControl *const singleRadioViewControl = new SingleRadioViewControl(this);
     PageToolBarHelper toolBar{QStringLiteral("SingleRadioPage")};
     std::unique_ptr<SizedPageItem> sizedPage;
     QMetaObject::Connection windowWidthWatch;
     QMetaObject::Connection windowHeightWatch;
-
-    QPointer<QQuickItem> contentContainer;
-    QPointer<QQuickItem> panelToolbarBackgroundAndControls;
-    QPointer<QObject> moreInfoButton;
-    QPointer<QObject> moreInfoControl;
 };
 
 } // namespace Wavoret::Shared::Views

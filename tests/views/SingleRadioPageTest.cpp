@@ -9,6 +9,7 @@
 #include "PictureServer.h"
 #include "ProcessLogTest.h"
 
+#include "common/settings/ApplicationSettings.h"
 #include "common/settings/LocalSettings.h"
 #include "model/episode/BroadcastPodcastSingleEpisodeView.h"
 #include "model/radio/BroadcastRadioSingleStationEntity.h"
@@ -150,10 +151,10 @@ TEST_F(SingleRadioPageTest, TheContentHeightGoesToTheStationControlAndTheMoreInf
         const double toolBar = Item("panelToolbarBackgroundAndControls")->height();
         ASSERT_GT(toolBar, 0);
         page->PageItem()->setHeight(toolBar + c.available);
+        // The layout after the click waits for the click's own: both have run once it ends.
         if (c.moreInfoOn)
-            ASSERT_TRUE(RunTask(page->moreInfoButton_Click()));
-        else
-            ASSERT_TRUE(RunTask(page->ActivateContentTriggers(false)));
+            page->moreInfoButton_Click();
+        ASSERT_TRUE(RunTask(page->ActivateContentTriggers(false)));
         EXPECT_EQ(page->SingleRadioControlHeight(), c.controlHeight);
         EXPECT_EQ(page->MoreInfoControlHeight(), c.panelHeight);
         EXPECT_EQ(Element("moreInfoButton")->property("visible").toBool(), c.buttonVisible);
@@ -282,9 +283,7 @@ TEST_F(SingleRadioPageTest, FavouriteAndBlacklistSendTheHeaderStation)
         station->data()->stream()->set_IsBlacklisted(c.blacklisted);
         Show({1000, 800}, AnswerWith(station));
         sent.clear();
-        QObject *button = c.inMenu ? MenuItem(c.button) : page->PageItem()->findChild<QObject *>(QLatin1String(c.button));
-        if (button == nullptr)
-            button = page->ViewControl().Item()->findChild<QObject *>(QLatin1String(c.button));
+        QObject *button = c.inMenu ? MenuItem(c.button) : Element(c.button);
         ASSERT_NE(button, nullptr);
         Click(button);
         ASSERT_TRUE(WaitUntil([this] { return !sent.isEmpty(); }));
@@ -334,7 +333,7 @@ TEST_F(SingleRadioPageTest, TheRecordButtonStartsARecordingAndStopsItAfterTheQue
     auto recorded = Station(QStringLiteral("23"));
     recorded->data()->stream()->set_streamDisplayType(QStringLiteral("MP3"));
     Show({1000, 800}, AnswerWith(recorded));
-    QObject *record = page->ViewControl().Item()->findChild<QObject *>(QStringLiteral("recordButton"));
+    QObject *record = Element("recordButton");
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->property("enabled").toBool());
     EXPECT_FALSE(record->property("stops").toBool());
@@ -352,6 +351,36 @@ TEST_F(SingleRadioPageTest, TheRecordButtonStartsARecordingAndStopsItAfterTheQue
     ASSERT_TRUE(WaitUntil([&] { return registry->Controllers().isEmpty(); }, 5s));
     EXPECT_EQ(dialogs->asked, 1);
     EXPECT_TRUE(WaitUntil([&] { return !record->property("stops").toBool(); }, 5s));
+}
+
+TEST_F(SingleRadioPageTest, TheMediaButtonsSayWhatTheyDoAndTheVolumeSliderFollowsThePlayer)
+{
+    root.PlaybackController()->Player()->set_Volume(64);
+    Show({1000, 800}, AnswerWith(Station(QStringLiteral("1"))));
+    // Icon only: a screen reader and the tooltip have their texts alone.
+    for (const char *name : {"audioVolume", "previousButton", "nextButton", "recordButton"})
+        EXPECT_FALSE(Element(name)->property("text").toString().isEmpty()) << name;
+    const std::pair<Common::PlaybackCentralIcon, const char *> central[] = {
+        {Common::PlaybackCentralIcon::PLAY, "Play"},
+        {Common::PlaybackCentralIcon::PAUSE, "Pause"},
+        {Common::PlaybackCentralIcon::STOP, "Stop"},
+        {Common::PlaybackCentralIcon::INPROGRESS, "Connecting"},
+    };
+    for (const auto &[icon, text] : central) {
+        Header().set_CentralIcon(icon);
+        EXPECT_EQ(Element("playPauseButton")->property("text").toString(), QLatin1String(text));
+    }
+
+    QObject *slider = Element("volumeSlider");
+    EXPECT_EQ(slider->property("value").toInt(), 64);
+    slider->setProperty("value", 37);
+    QMetaObject::invokeMethod(slider, "moved");
+    EXPECT_EQ(root.PlaybackController()->Player()->Volume(), 37);
+    EXPECT_EQ(Common::Settings::ApplicationSettings::VolumeValue(), QStringLiteral("37"));
+    // Still bound after the move: a later navigation shows the player's volume again.
+    root.PlaybackController()->Player()->set_Volume(80);
+    page->NavigatedTo({&root, nullptr, QString()});
+    EXPECT_EQ(slider->property("value").toInt(), 80);
 }
 
 TEST_F(SingleRadioPageTest, ScreenshotsPerFamilyShowTheStationWhole)
@@ -376,14 +405,14 @@ TEST_F(SingleRadioPageTest, ScreenshotsPerFamilyShowTheStationWhole)
         const QRectF windowArea(QPointF(), QSizeF(f.window));
         for (const char *name : {"stationName", "stationGenres", "nowPlaying", "playPauseButton", "previousButton",
                                  "nextButton", "recordButton", "audioVolume", "favUnfavButton", "coverImage"}) {
-            auto *item = page->ViewControl().Item()->findChild<QQuickItem *>(QLatin1String(name));
+            QQuickItem *item = Item(name);
             ASSERT_NE(item, nullptr) << name;
             const QRectF area = item->mapRectToScene(QRectF(QPointF(), item->size()));
             EXPECT_TRUE(item->isVisible()) << name;
             EXPECT_TRUE(windowArea.contains(area)) << name << " at " << area.x() << "," << area.y() << " "
                                                    << area.width() << "x" << area.height();
         }
-        EXPECT_EQ(page->ViewControl().Item()->findChild<QObject *>(QStringLiteral("stationName"))->property("text"),
+        EXPECT_EQ(Element("stationName")->property("text"),
                   QStringLiteral("Standin FM 1"));
         EXPECT_GE(page->ViewControl().CoverWidth(), 200);
         ASSERT_TRUE(WaitUntil([&] { return pictures.Requests(QStringLiteral("/logo.png")) > 0; }));

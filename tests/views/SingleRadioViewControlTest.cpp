@@ -1,13 +1,19 @@
-// The station control: the cover side and the arrangement by the measured size (the actual size less
-// its border, in whole pixels), both sides announced at every measurement, and size changes followed
-// only once a station has been handed over.
+// The station control, its markup declared with its backend as the page declares it: the cover side
+// and the arrangement by the measured size (the actual size less its border, in whole pixels), both
+// sides announced at every measurement, and size changes followed only once a station has been
+// handed over.
 
 #include "ProcessLogTest.h"
 #include "views/CustomUIControls/SingleRadioViewControl.h"
+#include "views/MarkupComponent.h"
+#include "views/QmlModules.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -19,19 +25,32 @@ using ContentStates = SingleRadioViewControl::PageContentStates;
 
 class SingleRadioViewControlTest : public ProcessLogTest {
 protected:
+    void SetUp() override
+    {
+        ProcessLogTest::SetUp();
+        Shared::Views::QmlModules::Register();
+        QQmlComponent markup(&engine, Shared::Views::MarkupComponent::ModuleUrl(
+                                          QStringLiteral("Views/CustomUIControls/SingleRadioViewControl.qml")));
+        ASSERT_TRUE(markup.isReady()) << markup.errorString().toStdString();
+        item.reset(qobject_cast<QQuickItem *>(
+            markup.createWithInitialProperties({{QStringLiteral("control"), QVariant::fromValue(&control)}})));
+        ASSERT_NE(item, nullptr) << markup.errorString().toStdString();
+    }
+
     // The control at that actual size, measured once.
     void Measure(double width, double height)
     {
-        control.Item()->setSize({width, height});
+        item->setSize({width, height});
         ASSERT_TRUE(RunTask(control.ActivateContentTriggers()));
     }
     QString VisualState() const
     {
-        return control.Item()->findChild<QObject *>(QStringLiteral("ContentStates"))->property("state").toString();
+        return item->findChild<QObject *>(QStringLiteral("ContentStates"))->property("state").toString();
     }
 
     QQmlEngine engine;
-    SingleRadioViewControl control{engine};
+    SingleRadioViewControl control;
+    std::unique_ptr<QQuickItem> item;
 };
 
 TEST_F(SingleRadioViewControlTest, CoverSideAndArrangementFollowTheMeasuredSize)
@@ -78,16 +97,16 @@ TEST_F(SingleRadioViewControlTest, EveryMeasurementAnnouncesBothSides)
 TEST_F(SingleRadioViewControlTest, SizeChangesAreFollowedOnceAStationWasHandedOver)
 {
     Measure(1008, 508);
-    control.Item()->setHeight(708);
+    item->setHeight(708);
     QCoreApplication::processEvents();
     EXPECT_EQ(control.CoverWidth(), 261);
 
     // Without a station nothing plays, but the control follows its size from now on.
     ASSERT_TRUE(RunTask(control.SetViewData(nullptr)));
-    control.Item()->setHeight(608);
+    item->setHeight(608);
     EXPECT_TRUE(WaitUntil([&] { return control.CoverWidth() == 361; })) << control.CoverWidth();
     ASSERT_TRUE(RunTask(control.SetViewData(nullptr)));
-    control.Item()->setWidth(308);
+    item->setWidth(308);
     EXPECT_TRUE(WaitUntil([&] { return control.CoverWidth() == 300; })) << control.CoverWidth();
 }
 

@@ -16,7 +16,7 @@ FooterPlayerControl::FooterPlayerControl(ViewModel::WavoretViewModel *wavoretVie
 
 int FooterPlayerControl::Volume() const
 {
-    return VolumeSlider::Shown(wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
+    return VolumeSlider::Value(wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
 }
 
 void FooterPlayerControl::volumeSlider_ValueChanged(double value)

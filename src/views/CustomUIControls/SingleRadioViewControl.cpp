@@ -5,15 +5,13 @@
 #include "common/AsyncLock.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 #include <algorithm>
 
 namespace Wavoret::Shared::Views {
 
 using Common::FrameName;
 using Common::RequestType;
+using ViewModel::Modules::Playback::PlaybackControllerModule;
 
 namespace {
 
@@ -33,72 +31,38 @@ Common::AsyncLock &ContentLock()
 
 } // namespace
 
-SingleRadioViewControl::SingleRadioViewControl(QQmlEngine &engine)
-    : MarkupComponent(engine, ModuleUrl(QStringLiteral("Views/CustomUIControls/SingleRadioViewControl.qml")))
-{
-    InitializeComponent();
-}
-
-QQuickItem *SingleRadioViewControl::Item() const
-{
-    return qobject_cast<QQuickItem *>(Root());
-}
-
-void SingleRadioViewControl::Connect()
-{
-    ConnectClicks({
-        {"previousButton", SLOT(previousButton_Click())},
-        {"playPauseButton", SLOT(playPauseButton_Click())},
-        {"recordButton", SLOT(recordButton_Click())},
-        {"nextButton", SLOT(nextButton_Click())},
-        {"favUnfavButton", SLOT(favButton_Click())},
-    });
-    volumeSlider = FindElement(QStringLiteral("volumeSlider"), "QQuickSlider");
-    if (volumeSlider)
-        connect(volumeSlider, SIGNAL(moved()), this, SLOT(volumeSlider_ValueChanged()));
-    contentStates = FindElement(QStringLiteral("ContentStates"), "QQuickStateGroup");
-    if (QQuickItem *item = Item()) {
-        connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
-            if (window != nullptr)
-                Control_Loaded();
-        });
-    }
-}
-
-void SingleRadioViewControl::SetDataContext(QObject *value)
+void SingleRadioViewControl::SetDataContext(ViewModel::WavoretViewModel *value)
 {
     dataContext = value;
-    if (Item() != nullptr && Item()->window() != nullptr)
+    if (loaded)
         Control_Loaded();
 }
 
 void SingleRadioViewControl::Control_Loaded()
 {
-    wavoretViewModel = qobject_cast<ViewModel::WavoretViewModel *>(dataContext.data());
+    loaded = true;
+    wavoretViewModel = dataContext;
     Q_EMIT ViewModelChanged();
-    VolumeSlider::Show(volumeSlider, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
+    Q_EMIT VolumeChanged();
 }
 
-void SingleRadioViewControl::AttachSizeChanged(bool attach)
+PlaybackControllerModule *SingleRadioViewControl::Playback() const
 {
-    QQuickItem *item = Item();
-    if (item == nullptr || attach == sizeChangedAttached)
-        return;
-    sizeChangedAttached = attach;
-    if (attach) {
-        connect(item, &QQuickItem::widthChanged, this, &SingleRadioViewControl::Control_SizeChanged);
-        connect(item, &QQuickItem::heightChanged, this, &SingleRadioViewControl::Control_SizeChanged);
-    } else {
-        disconnect(item, &QQuickItem::widthChanged, this, &SingleRadioViewControl::Control_SizeChanged);
-        disconnect(item, &QQuickItem::heightChanged, this, &SingleRadioViewControl::Control_SizeChanged);
-    }
+    return wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
+}
+
+void SingleRadioViewControl::Control_SizeChanged(double width, double height)
+{
+    actualSize = QSizeF(width, height);
+    if (followsSize)
+        ActivateContentTriggers();
 }
 
 QCoro::Task<> SingleRadioViewControl::SetViewData(Station singleStationEntity)
 {
     const QPointer<SingleRadioViewControl> self(this);
-    AttachSizeChanged(false);
-    auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
+    followsSize = false;
+    auto *playback = Playback();
     if (singleStationEntity && playback && playback->Radio()) {
         playback->SetUnitData(singleStationEntity, Common::UnitLocation::HEADER);
         co_await playback->Radio()->PageLoadingPlayPauseClick();
@@ -106,22 +70,17 @@ QCoro::Task<> SingleRadioViewControl::SetViewData(Station singleStationEntity)
             co_return;
         playback->ShowHideFooter();
     }
-    AttachSizeChanged(true);
-}
-
-void SingleRadioViewControl::Control_SizeChanged()
-{
-    ActivateContentTriggers();
+    followsSize = true;
 }
 
 QCoro::Task<> SingleRadioViewControl::ActivateContentTriggers()
 {
     const QPointer<SingleRadioViewControl> self(this);
     const auto guard = co_await ContentLock().Lock();
-    if (!self || Item() == nullptr)
+    if (!self)
         co_return;
-    currentControlWidth = static_cast<int>(Item()->width() - BORDER);
-    currentControlHeight = static_cast<int>(Item()->height() - BORDER);
+    currentControlWidth = static_cast<int>(actualSize.width() - BORDER);
+    currentControlHeight = static_cast<int>(actualSize.height() - BORDER);
     const int w = currentControlWidth;
     const int h = currentControlHeight;
 
@@ -140,9 +99,19 @@ QCoro::Task<> SingleRadioViewControl::ActivateContentTriggers()
 
     if (state != pageContentState) {
         pageContentState = state;
-        if (contentStates)
-            contentStates->setProperty("state", landscape ? QStringLiteral("VisualSize_Landscape_Desktop_State")
-                                                          : QStringLiteral("VisualSize_Portrait_Desktop_State"));
+        Q_EMIT ContentStateChanged();
+    }
+}
+
+QString SingleRadioViewControl::ContentStateName() const
+{
+    switch (pageContentState) {
+    case PageContentStates::Content_Portrait_Desktop_State:
+        return QStringLiteral("VisualSize_Portrait_Desktop_State");
+    case PageContentStates::Content_Landscape_Desktop_State:
+        return QStringLiteral("VisualSize_Landscape_Desktop_State");
+    default:
+        return QString();
     }
 }
 
@@ -162,7 +131,7 @@ void SingleRadioViewControl::set_CoverHeight(int value)
 
 void SingleRadioViewControl::playPauseButton_Click()
 {
-    if (auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr)
+    if (auto *playback = Playback())
         playback->HeaderPlayPauseButtonClick();
 }
 
@@ -174,7 +143,7 @@ bool SingleRadioViewControl::IsRecordButtonStop(int recorderStateIndex)
 
 void SingleRadioViewControl::recordButton_Click()
 {
-    auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
+    auto *playback = Playback();
     auto *recorder = wavoretViewModel ? wavoretViewModel->RecorderController()->RadioRecorder() : nullptr;
     if (!playback || !playback->States() || !recorder)
         return;
@@ -190,7 +159,7 @@ void SingleRadioViewControl::recordButton_Click()
 void SingleRadioViewControl::Step(RequestType direction)
 {
     // The more-info panel's reload of its tab joins here with that panel.
-    if (auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr)
+    if (auto *playback = Playback())
         playback->NavigateNextPreviouse(direction, QStringLiteral("radio"), false, true, true);
 }
 
@@ -206,7 +175,7 @@ void SingleRadioViewControl::previousButton_Click()
 
 void SingleRadioViewControl::favButton_Click()
 {
-    auto *playback = wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr;
+    auto *playback = Playback();
     const auto pageNavigation = wavoretViewModel ? wavoretViewModel->NavigationController()->PageNavigation() : nullptr;
     if (!playback || !playback->States() || !pageNavigation)
         return;
@@ -214,9 +183,16 @@ void SingleRadioViewControl::favButton_Click()
     pageNavigation->FavorUnfavorExecute(FrameName::SINGLE_RADIO, unit.IsFavorite(), unit.ItemId(), false, QString());
 }
 
-void SingleRadioViewControl::volumeSlider_ValueChanged()
+int SingleRadioViewControl::Volume() const
 {
-    VolumeSlider::Apply(volumeSlider, wavoretViewModel ? wavoretViewModel->PlaybackController() : nullptr);
+    return VolumeSlider::Value(Playback());
+}
+
+void SingleRadioViewControl::volumeSlider_ValueChanged(double value)
+{
+    VolumeSlider::Apply(value, Playback());
+    // The slider's binding shows what the player took.
+    Q_EMIT VolumeChanged();
 }
 
 } // namespace Wavoret::Shared::Views

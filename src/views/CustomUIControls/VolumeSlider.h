@@ -4,8 +4,6 @@
 //
 // Used on the user interface thread.
 
-class QObject;
-
 namespace Wavoret::Shared::ViewModel::Modules::Playback {
 class PlaybackControllerModule;
 }
@@ -16,13 +14,9 @@ class VolumeSlider {
 public:
     using PlaybackControllerModule = ViewModel::Modules::Playback::PlaybackControllerModule;
 
-    // Both do nothing without a slider, a module or a player.
-    static void Show(QObject *slider, const PlaybackControllerModule *playback);
-    static void Apply(const QObject *slider, PlaybackControllerModule *playback);
-
-    // What a slider shows: 0 without a module or a player.
-    static int Shown(const PlaybackControllerModule *playback);
-    // A slider's value to the player and the settings; nothing without a module or a player.
+    // 0 without a module or a player.
+    static int Value(const PlaybackControllerModule *playback);
+    // Nothing without a module or a player.
     static void Apply(double value, PlaybackControllerModule *playback);
 };
 

@@ -15,30 +15,6 @@ FavlistNameContentDialog::FavlistNameContentDialog(QQmlEngine &engine, std::opti
     InitializeComponent();
 }
 
-QString FavlistNameContentDialog::OkText() const
-{
-    return Localization::GetString(QStringLiteral("dialog_okButton"));
-}
-
-QString FavlistNameContentDialog::CancelText() const
-{
-    return Localization::GetString(QStringLiteral("dialog_cancelButton"));
-}
-
-void FavlistNameContentDialog::Connect()
-{
-    MarkupDialog::Connect();
-    favlistName = FindElement(QStringLiteral("favlistName"), "QQuickTextField");
-    if (favlistName)
-        connect(favlistName, SIGNAL(textChanged()), this, SLOT(favlistName_TextChanged()));
-    connect(Root(), SIGNAL(accepted()), this, SLOT(ContentDialog_PrimaryButtonClick()));
-}
-
-void FavlistNameContentDialog::favlistName_TextChanged()
-{
-    helper.favlistName_TextChanged(favlistName->property("text").toString());
-}
-
 QCoro::Task<std::optional<QString>> FavlistNameContentDialog::ShowAsync(QQuickItem *host)
 {
     // Awaited on its own line: inside the condition g++ 12 resumed this frame after it was destroyed.

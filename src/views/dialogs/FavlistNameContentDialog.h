@@ -6,18 +6,17 @@
 
 #include "views/MarkupDialog.h"
 
-#include <QPointer>
-
 #include <optional>
 
 namespace Wavoret::Shared::Views::CustomUIControls::ContentDialogs {
 
-class FavlistNameContentDialog : public MarkupDialog {
+class FavlistNameContentDialog : public Wavoret::Shared::Views::MarkupDialog {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the dialog service")
+    // What the markup's name box and buttons tell.
     Q_PROPERTY(Wavoret::Shared::Views::CustomUIControls::ContentDialogs::FavlistNameDialogHelper *Helper READ Helper
                    CONSTANT)
-    Q_PROPERTY(QString OkText READ OkText CONSTANT)
-    Q_PROPERTY(QString CancelText READ CancelText CONSTANT)
 
 public:
     // Without oldFavlistName the new-list dialog, with it the rename dialog.
@@ -27,19 +26,9 @@ public:
     QCoro::Task<std::optional<QString>> ShowAsync(QQuickItem *host);
 
     FavlistNameDialogHelper *Helper() { return &helper; }
-    QString OkText() const;
-    QString CancelText() const;
-
-protected:
-    void Connect() override;
-
-private slots:
-    void favlistName_TextChanged();
-    void ContentDialog_PrimaryButtonClick() { helper.ContentDialog_PrimaryButtonClick(); }
 
 private:
     FavlistNameDialogHelper helper;
-    QPointer<QObject> favlistName;
 };
 
 } // namespace Wavoret::Shared::Views::CustomUIControls::ContentDialogs

@@ -7,11 +7,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Views::CustomUIControls::ContentDialogs {
 
 class FavlistNameDialogHelper : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("each list-name dialog has its own")
     // What the name box starts with.
     Q_PROPERTY(QString favlistName READ FavlistName CONSTANT)
     Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY IsPrimaryButtonEnabledChanged)

@@ -2,42 +2,34 @@
 
 #include "common/Localization.h"
 #include "engine/box/StreamFilesHolder.h"
+#include "views/converters/special/SaveContinueFileCheckedOptionConverter.h"
+#include "views/converters/special/SaveContinueFileOptionConverter.h"
+#include "views/converters/special/SaveOptionHeaderConverter.h"
 
 namespace Wavoret::Shared::Views::CustomUIControls::ContentDialogs {
 
-using Common::Localization;
+namespace {
 
-SaveStoredFilesContentDialog::SaveStoredFilesContentDialog(
-    QQmlEngine &engine, Controller::Stream::Streaming::StreamFilesHolder *streamFilesHolder)
+using Controller::Stream::Streaming::StreamFilesHolder;
+
+template <class Converter>
+QVariant Converted(StreamFilesHolder *files)
+{
+    return Converter().convert(QVariant::fromValue(files));
+}
+
+} // namespace
+
+using namespace Converters::Special::SaveStoredFilesDialog;
+
+SaveStoredFilesContentDialog::SaveStoredFilesContentDialog(QQmlEngine &engine, StreamFilesHolder *streamFilesHolder)
     : MarkupDialog(engine, QStringLiteral("Views/CustomUIControls/ContentDialogs/SaveStoredFilesContentDialog.qml"),
-                   Localization::GetString(QStringLiteral("dialog_saveStoredFiles_Title"))),
-      streamFilesHolder(streamFilesHolder)
+                   Common::Localization::GetString(QStringLiteral("dialog_saveStoredFiles_Title"))),
+      saveOptionHeader(Converted<SaveOptionHeaderConverter>(streamFilesHolder).toString()),
+      saveContinueFileOption(Converted<SaveContinueFileOptionConverter>(streamFilesHolder).toString()),
+      saveContinueFileChecked(Converted<SaveContinueFileCheckedOptionConverter>(streamFilesHolder).toBool())
 {
     InitializeComponent();
-}
-
-QString SaveStoredFilesContentDialog::PrimaryText() const
-{
-    return Localization::GetString(QStringLiteral("dialog_saveStoredFiles_StopButton"));
-}
-
-QString SaveStoredFilesContentDialog::SecondaryText() const
-{
-    return Localization::GetString(QStringLiteral("dialog_saveStoredFiles_ContinueButton"));
-}
-
-void SaveStoredFilesContentDialog::Connect()
-{
-    MarkupDialog::Connect();
-    saveContineCheckBox = FindElement(QStringLiteral("saveContineCheckBox"), "QQuickCheckBox");
-    connect(Root(), SIGNAL(accepted()), this, SLOT(ContentDialog_PrimaryButtonClick()));
-}
-
-void SaveStoredFilesContentDialog::ContentDialog_PrimaryButtonClick()
-{
-    const auto state = saveContineCheckBox ? saveContineCheckBox->property("checkState").value<Qt::CheckState>()
-                                           : Qt::Unchecked;
-    helper.ContentDialog_PrimaryButtonClick(state);
 }
 
 QCoro::Task<Common::FinishRecordType> SaveStoredFilesContentDialog::ShowAsync(QQuickItem *host)

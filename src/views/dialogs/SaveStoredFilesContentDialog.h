@@ -7,40 +7,41 @@
 
 #include "views/MarkupDialog.h"
 
-#include <QPointer>
-
 namespace Wavoret::Controller::Stream::Streaming {
 class StreamFilesHolder;
 }
 
 namespace Wavoret::Shared::Views::CustomUIControls::ContentDialogs {
 
-class SaveStoredFilesContentDialog : public MarkupDialog {
+class SaveStoredFilesContentDialog : public Wavoret::Shared::Views::MarkupDialog {
     Q_OBJECT
-    // What the markup shows; not owned.
-    Q_PROPERTY(Wavoret::Controller::Stream::Streaming::StreamFilesHolder *Files READ Files CONSTANT)
-    Q_PROPERTY(QString PrimaryText READ PrimaryText CONSTANT)
-    Q_PROPERTY(QString SecondaryText READ SecondaryText CONSTANT)
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the dialog service")
+    // What the recording holds when the dialog opens, as the stored-files converters tell it (the
+    // QML tooling does not see the engine's types, so the markup cannot convert the files itself).
+    Q_PROPERTY(QString SaveOptionHeader READ SaveOptionHeader CONSTANT)
+    Q_PROPERTY(QString SaveContinueFileOption READ SaveContinueFileOption CONSTANT)
+    Q_PROPERTY(bool SaveContinueFileChecked READ SaveContinueFileChecked CONSTANT)
+    // What the markup's primary button tells.
+    Q_PROPERTY(Wavoret::Shared::Views::CustomUIControls::ContentDialogs::SaveStoredFilesDialogHelper *Helper READ
+                   Helper CONSTANT)
 
 public:
+    // streamFilesHolder may be null: the texts are empty then.
     SaveStoredFilesContentDialog(QQmlEngine &engine, Controller::Stream::Streaming::StreamFilesHolder *streamFilesHolder);
 
     // UNSET also when the dialog could not be shown.
     QCoro::Task<Common::FinishRecordType> ShowAsync(QQuickItem *host);
 
-    Controller::Stream::Streaming::StreamFilesHolder *Files() const { return streamFilesHolder; }
-    QString PrimaryText() const;
-    QString SecondaryText() const;
-
-protected:
-    void Connect() override;
-
-private slots:
-    void ContentDialog_PrimaryButtonClick();
+    QString SaveOptionHeader() const { return saveOptionHeader; }
+    QString SaveContinueFileOption() const { return saveContinueFileOption; }
+    bool SaveContinueFileChecked() const { return saveContinueFileChecked; }
+    SaveStoredFilesDialogHelper *Helper() { return &helper; }
 
 private:
-    Controller::Stream::Streaming::StreamFilesHolder *const streamFilesHolder;
-    QPointer<QObject> saveContineCheckBox;
+    const QString saveOptionHeader;
+    const QString saveContinueFileOption;
+    const bool saveContinueFileChecked;
     SaveStoredFilesDialogHelper helper;
 };
 

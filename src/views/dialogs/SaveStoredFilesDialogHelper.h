@@ -7,11 +7,14 @@
 #include "model/enums/ApplicationEnums.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace Wavoret::Shared::Views::CustomUIControls::ContentDialogs {
 
 class SaveStoredFilesDialogHelper : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("each stored-files dialog has its own")
 
 public:
     using QObject::QObject;

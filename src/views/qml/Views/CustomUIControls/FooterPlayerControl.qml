@@ -14,12 +14,8 @@ Rectangle {
     required property FooterPlayerControlBackend control
     readonly property PlaybackStates states: control.ViewModel?.PlaybackController?.States ?? null
     readonly property ViewUnit unit: states?.FooterUnit ?? null
-    // By the unit's central icon: PLAY 1, STOP 2, PAUSE 3, INPROGRESS 4.
     // A phone's narrow bar leaves the texts room by a shorter slider.
     readonly property bool narrow: width < 548
-    readonly property var centralIcons: ["media-playback-start", "media-playback-start", "media-playback-stop",
-                                         "media-playback-pause", "content-loading-symbolic"]
-    readonly property var centralTexts: ["player_play", "player_play", "player_stop", "player_pause", "player_starting"]
 
     anchors.fill: parent
     visible: states?.IsFooterVisible ?? false
@@ -84,8 +80,8 @@ Rectangle {
         }
         BarButton {
             objectName: "playPauseStopButton"
-            text: Strings.get(root.centralTexts[root.unit?.CentralIcon ?? 1])
-            icon.name: root.centralIcons[root.unit?.CentralIcon ?? 1]
+            text: CentralButton.text(root.unit?.CentralIcon ?? 1)
+            icon.name: CentralButton.iconName(root.unit?.CentralIcon ?? 1)
             enabled: root.unit?.IsCentralEnabled ?? false
             onClicked: root.control.playPauseStopButton_Click()
         }

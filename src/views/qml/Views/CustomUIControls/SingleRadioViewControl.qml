@@ -3,27 +3,36 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import Wavoret
+import Wavoret.Model
+import Wavoret.ViewModel
 
 // The station on the station page: the header unit's cover, name, genres and song, the media
 // buttons and the favourite button, the cover above the rest (portrait) or beside it (landscape).
-// The control's code sizes the square cover (CoverWidth, CoverHeight) and picks the state.
+// Its backend, which the page hands over, sizes the square cover (CoverWidth, CoverHeight) from the
+// size the control reports, picks the state and takes every click.
+//
+//     SingleRadioViewControl { anchors.fill: parent; control: root.page.ViewControl }
 Item {
     id: root
     objectName: "singleRadioViewControl"
-    property QtObject page
-    // The page places the control into the area it gives it.
-    anchors.fill: parent
-    readonly property QtObject playback: page?.ViewModel?.PlaybackController ?? null
-    readonly property QtObject unit: playback?.States?.HeaderUnit ?? null
-    // By the unit's central icon: PLAY 1, STOP 2, PAUSE 3, INPROGRESS 4.
-    readonly property var centralIcons: ["media-playback-start", "media-playback-start", "media-playback-stop",
-                                         "media-playback-pause", "content-loading-symbolic"]
+    required property SingleRadioViewControlBackend control
+    // The backend comes by a binding of the page's markup, which may run after these.
+    readonly property PlaybackControllerModule playback: root.control?.ViewModel?.PlaybackController ?? null
+    readonly property ViewUnit unit: root.playback?.States?.HeaderUnit ?? null
+    readonly property ControllerStatus status: root.unit?.UnitStatus ?? null
+    readonly property FavUnfavTextDueStateConverter favText: FavUnfavTextDueStateConverter {}
+    readonly property SingleFavorUnfavorConverter favImage: SingleFavorUnfavorConverter {}
 
-    FavUnfavTextDueStateConverter { id: favText }
-    SingleFavorUnfavorConverter { id: favImage }
+    onWidthChanged: root.control?.Control_SizeChanged(width, height)
+    onHeightChanged: root.control?.Control_SizeChanged(width, height)
+    Component.onCompleted: {
+        root.control?.Control_SizeChanged(width, height);
+        root.control?.Control_Loaded();
+    }
 
     StateGroup {
         objectName: "ContentStates"
+        state: root.control?.ContentStateName ?? ""
         states: [
             State {
                 objectName: "VisualSize_Portrait_Desktop_State"
@@ -45,9 +54,13 @@ Item {
         ]
     }
 
+    // Icon only: its text is what a screen reader and the tooltip say.
     component MediaButton: Button {
         flat: true
         display: AbstractButton.IconOnly
+        ToolTip.visible: hovered
+        ToolTip.text: text
+        ToolTip.delay: 600
         icon.width: 24
         icon.height: 24
         Layout.preferredWidth: 48
@@ -75,8 +88,8 @@ Item {
 
     Rectangle {
         id: cover
-        width: Math.max(0, page?.CoverWidth ?? 0)
-        height: Math.max(0, page?.CoverHeight ?? 0)
+        width: Math.max(0, root.control?.CoverWidth ?? 0)
+        height: Math.max(0, root.control?.CoverHeight ?? 0)
         anchors.horizontalCenter: parent === portraitPanel ? parent.horizontalCenter : undefined
         anchors.verticalCenter: parent === landscapePanel ? parent.verticalCenter : undefined
         color: Universal.chromeMediumColor
@@ -85,7 +98,8 @@ Item {
             objectName: "coverImage"
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
-            sourceSize: Qt.size(256, 256)
+            sourceSize.width: 256
+            sourceSize.height: 256
             asynchronous: true
             // The provider gives the default cover for a unit without one.
             source: root.unit ? "image://logo/" + root.unit.UnitImage : ""
@@ -132,6 +146,7 @@ Item {
 
             MediaButton {
                 objectName: "audioVolume"
+                text: Strings.get("player_volume")
                 icon.name: "audio-volume-high"
                 onClicked: volumePopup.open()
 
@@ -145,35 +160,45 @@ Item {
                         from: 0
                         to: 100
                         stepSize: 1
+                        value: root.control?.Volume ?? 0
+                        onMoved: root.control?.volumeSlider_ValueChanged(value)
                     }
                 }
             }
             MediaButton {
                 objectName: "previousButton"
+                text: Strings.get("singleRadioControl_previous")
                 icon.name: "media-skip-backward"
                 enabled: root.unit?.IsPreviousEnabled ?? false
+                onClicked: root.control?.previousButton_Click()
             }
             MediaButton {
                 objectName: "playPauseButton"
-                icon.name: root.centralIcons[root.unit?.CentralIcon ?? 1]
+                text: CentralButton.text(root.unit?.CentralIcon ?? 1)
+                icon.name: CentralButton.iconName(root.unit?.CentralIcon ?? 1)
                 icon.width: 32
                 icon.height: 32
                 Layout.preferredWidth: 56
                 Layout.preferredHeight: 56
                 enabled: root.unit?.IsCentralEnabled ?? false
+                onClicked: root.control?.playPauseButton_Click()
             }
             MediaButton {
                 objectName: "nextButton"
+                text: Strings.get("singleRadioControl_next")
                 icon.name: "media-skip-forward"
                 enabled: root.unit?.IsNextEnabled ?? false
+                onClicked: root.control?.nextButton_Click()
             }
             // Stops a recording that waits for its song or records; starts one otherwise.
             MediaButton {
                 objectName: "recordButton"
-                readonly property bool stops: root.page?.IsRecordButtonStop(root.unit?.UnitStatus?.RecorderStateIndex ?? 300) ?? false
+                readonly property bool stops: root.control?.IsRecordButtonStop(root.status?.RecorderStateIndex ?? 300) ?? false
+                text: Strings.get(stops ? "recordButton_Stop" : "recordButton_Record")
                 icon.name: stops ? "media-playback-stop" : "media-record"
                 highlighted: stops
                 enabled: root.unit !== null
+                onClicked: root.control?.recordButton_Click()
             }
         }
         Item {
@@ -187,8 +212,9 @@ Item {
                 objectName: "favUnfavButton"
                 flat: true
                 icon.color: "transparent"
-                icon.source: favImage.convert(root.unit?.IsFavorite ?? 0) ?? ""
-                text: favText.convert(root.unit?.IsFavorite ?? 0, "radio") ?? ""
+                icon.source: root.favImage.convert(root.unit?.IsFavorite ?? 0) ?? ""
+                text: root.favText.convert(root.unit?.IsFavorite ?? 0, "radio") ?? ""
+                onClicked: root.control?.favButton_Click()
             }
         }
     }

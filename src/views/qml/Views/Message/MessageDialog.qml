@@ -1,20 +1,30 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Wavoret
 
 // A message with a button per command; the default command has the focus.
 Dialog {
-    id: dialog
+    id: root
     objectName: "messageDialog"
-    property QtObject page
-    signal commandInvoked(int index)
+    required property MessageDialog page
 
-    title: page.Title
+    parent: root.page.Host
+    title: root.page.Title
     modal: true
     focus: true
     anchors.centerIn: parent
-    width: Math.min(implicitWidth, page.MaxWidth)
+    width: Math.min(implicitWidth, root.page.MaxWidth)
     closePolicy: Popup.CloseOnEscape
+    onClosed: root.page.ContentDialog_Closed()
+
+    Connections {
+        target: root.page
+        function onOpenRequested() { root.open() }
+        function onCloseRequested() { root.close() }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -22,7 +32,7 @@ Dialog {
 
         Label {
             objectName: "contentText"
-            text: page.Content
+            text: root.page.Content
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.preferredWidth: 400
@@ -32,18 +42,18 @@ Dialog {
             spacing: 8
 
             Repeater {
-                model: page.Commands
+                model: root.page.Commands
 
                 Button {
                     required property int index
                     required property string modelData
                     objectName: "command" + index
                     text: modelData
-                    highlighted: index === page.DefaultCommandIndex
-                    focus: index === page.DefaultCommandIndex
-                    onClicked: dialog.commandInvoked(index)
-                    Keys.onReturnPressed: dialog.commandInvoked(index)
-                    Keys.onEnterPressed: dialog.commandInvoked(index)
+                    highlighted: index === root.page.DefaultCommandIndex
+                    focus: index === root.page.DefaultCommandIndex
+                    onClicked: root.page.CommandInvoked(index)
+                    Keys.onReturnPressed: root.page.CommandInvoked(index)
+                    Keys.onEnterPressed: root.page.CommandInvoked(index)
                 }
             }
         }

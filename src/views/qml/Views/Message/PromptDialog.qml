@@ -1,19 +1,28 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Wavoret
 
 // A question to the user: a message, optionally a text or password box, OK (and Cancel with a box).
 Dialog {
-    id: dialog
+    id: root
     objectName: "promptDialog"
-    property QtObject page
+    required property PromptDialog page
 
-    title: page.Title
+    parent: root.page.Host
+    title: root.page.Title
     modal: true
     focus: true
     anchors.centerIn: parent
-    width: Math.min(implicitWidth, page.MaxWidth)
+    width: Math.min(implicitWidth, root.page.MaxWidth)
     closePolicy: Popup.CloseOnEscape
+    onAccepted: root.page.ContentDialog_PrimaryButtonClick(inputBox.text)
+    onClosed: root.page.ContentDialog_Closed()
+
+    Connections {
+        target: root.page
+        function onOpenRequested() { root.open() }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -21,18 +30,19 @@ Dialog {
 
         Label {
             objectName: "messageText"
-            text: page.Message
+            text: root.page.Message
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.preferredWidth: 400
         }
         TextField {
+            id: inputBox
             objectName: "inputBox"
-            visible: page.HasInput
-            focus: page.HasInput
-            echoMode: page.IsPassword ? TextInput.Password : TextInput.Normal
+            visible: root.page.HasInput
+            focus: root.page.HasInput
+            echoMode: root.page.IsPassword ? TextInput.Password : TextInput.Normal
             Layout.fillWidth: true
-            onAccepted: dialog.accept()
+            onAccepted: root.accept()
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
@@ -40,15 +50,15 @@ Dialog {
 
             Button {
                 objectName: "okButton"
-                text: page.OkText
+                text: Strings.get("dialog_okButton")
                 highlighted: true
-                onClicked: dialog.accept()
+                onClicked: root.accept()
             }
             Button {
                 objectName: "cancelButton"
-                text: page.CancelText
-                visible: page.HasInput
-                onClicked: dialog.reject()
+                text: Strings.get("dialog_cancelButton")
+                visible: root.page.HasInput
+                onClicked: root.reject()
             }
         }
     }

@@ -1,19 +1,30 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Wavoret
 
 // The name of a new favourite list, or a list's new name: OK only while the box holds text.
 Dialog {
-    id: dialog
+    id: root
     objectName: "favlistNameContentDialog"
-    property QtObject page
+    required property FavlistNameContentDialog page
+    // Null while the dialog is deleted: the helper goes before the markup.
+    readonly property FavlistNameDialogHelper helper: root.page.Helper
 
-    title: page.Title
+    parent: root.page.Host
+    title: root.page.Title
     modal: true
     focus: true
     anchors.centerIn: parent
-    width: Math.min(implicitWidth, page.MaxWidth)
+    width: Math.min(implicitWidth, root.page.MaxWidth)
     closePolicy: Popup.CloseOnEscape
+    onAccepted: root.helper.ContentDialog_PrimaryButtonClick()
+    onClosed: root.page.ContentDialog_Closed()
+
+    Connections {
+        target: root.page
+        function onOpenRequested() { root.open() }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -21,10 +32,11 @@ Dialog {
 
         TextField {
             objectName: "favlistName"
-            text: dialog.page.Helper.favlistName
+            text: root.helper?.favlistName ?? ""
             focus: true
             Layout.fillWidth: true
             Layout.preferredWidth: 400
+            onTextChanged: root.helper?.favlistName_TextChanged(text)
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
@@ -32,15 +44,15 @@ Dialog {
 
             Button {
                 objectName: "primaryButton"
-                text: dialog.page.OkText
+                text: Strings.get("dialog_okButton")
                 highlighted: true
-                enabled: dialog.page.Helper.IsPrimaryButtonEnabled
-                onClicked: dialog.accept()
+                enabled: root.helper?.IsPrimaryButtonEnabled ?? false
+                onClicked: root.accept()
             }
             Button {
                 objectName: "secondaryButton"
-                text: dialog.page.CancelText
-                onClicked: dialog.reject()
+                text: Strings.get("dialog_cancelButton")
+                onClicked: root.reject()
             }
         }
     }

@@ -6,20 +6,24 @@ import Wavoret
 // A recording stops: what it holds, and whether its continuous file is kept. Only the primary
 // button stops it; the secondary button and Escape leave it running.
 Dialog {
-    id: dialog
+    id: root
     objectName: "saveStoredFilesContentDialog"
-    property QtObject page
+    required property SaveStoredFilesContentDialog page
 
-    title: page.Title
+    parent: root.page.Host
+    title: root.page.Title
     modal: true
     focus: true
     anchors.centerIn: parent
-    width: Math.min(implicitWidth, page.MaxWidth)
+    width: Math.min(implicitWidth, root.page.MaxWidth)
     closePolicy: Popup.CloseOnEscape
+    onAccepted: root.page.Helper.ContentDialog_PrimaryButtonClick(saveBox.checkState)
+    onClosed: root.page.ContentDialog_Closed()
 
-    SaveOptionHeaderConverter { id: headerText }
-    SaveContinueFileOptionConverter { id: optionText }
-    SaveContinueFileCheckedOptionConverter { id: checkedAtFirst }
+    Connections {
+        target: root.page
+        function onOpenRequested() { root.open() }
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,7 +31,7 @@ Dialog {
 
         Label {
             objectName: "headerText"
-            text: headerText.convert(dialog.page.Files) ?? ""
+            text: root.page.SaveOptionHeader
             wrapMode: Text.Wrap
             Layout.fillWidth: true
             Layout.preferredWidth: 400
@@ -35,8 +39,8 @@ Dialog {
         CheckBox {
             id: saveBox
             objectName: "saveContineCheckBox"
-            text: optionText.convert(dialog.page.Files) ?? ""
-            checked: checkedAtFirst.convert(dialog.page.Files) ?? false
+            text: root.page.SaveContinueFileOption
+            checked: root.page.SaveContinueFileChecked
             Layout.fillWidth: true
             // wraps on a narrow window instead of cutting the length off
             contentItem: Label {
@@ -52,15 +56,15 @@ Dialog {
 
             Button {
                 objectName: "primaryButton"
-                text: dialog.page.PrimaryText
+                text: Strings.get("dialog_saveStoredFiles_StopButton")
                 highlighted: true
-                onClicked: dialog.accept()
+                onClicked: root.accept()
             }
             Button {
                 objectName: "secondaryButton"
-                text: dialog.page.SecondaryText
+                text: Strings.get("dialog_saveStoredFiles_ContinueButton")
                 focus: true
-                onClicked: dialog.reject()
+                onClicked: root.reject()
             }
         }
     }
