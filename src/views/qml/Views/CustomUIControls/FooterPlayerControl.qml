@@ -18,6 +18,8 @@ Rectangle {
     readonly property bool narrow: width < 548
 
     anchors.fill: parent
+    // Above the button's own text and background, which the style adds after it.
+    z: 1
     visible: states?.IsFooterVisible ?? false
     color: Universal.chromeMediumLowColor
 
