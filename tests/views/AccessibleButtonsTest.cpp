@@ -1,7 +1,9 @@
 // The buttons that show only an icon are known to assistive technology by their names, as Qt's
 // accessibility interfaces give them from the window down, at the place where a click acts: the
-// shell's menu toggle and page buttons and the footer's player bar on both main pages.
+// shell's menu toggle and page buttons and the footer's player bar on both main pages, and the
+// station's media buttons.
 
+#include "ControlFixture.h"
 #include "Families.h"
 #include "ProcessLogTest.h"
 #include "TaskRunner.h"
@@ -10,6 +12,7 @@
 #include "views/LogoImageProvider.h"
 #include "views/MainPage.h"
 #include "views/MainPageXbox.h"
+#include "views/CustomUIControls/SingleRadioViewControl.h"
 
 #include <QAccessible>
 #include <QQmlEngine>
@@ -135,6 +138,29 @@ TEST_F(AccessibleButtonsTest, TheConsolesPageButtonsAndFooterHaveTheirNames)
     ExpectNamed(QAccessible::RadioButton, "settingsButton", "mainPage_settingsButton");
     ExpectNamed(QAccessible::Button, "nextButton", "player_next");
     ExpectNamed(QAccessible::Slider, "volumeSlider", "player_volume");
+}
+
+TEST_F(AccessibleButtonsTest, TheStationsMediaButtonsHaveTheirNames)
+{
+    using Shared::Views::SingleRadioViewControl;
+    Common::Settings::LocalSettings::SetDeviceFamily(DeviceFamily::DESKTOP);
+    ControlWithBackend<SingleRadioViewControl> station(
+        engine, QStringLiteral("Views/CustomUIControls/SingleRadioViewControl.qml"),
+        std::make_unique<SingleRadioViewControl>());
+    auto *item = qobject_cast<QQuickItem *>(station.Root());
+    ASSERT_NE(item, nullptr);
+    window.resize(1000, 500);
+    item->setParentItem(window.contentItem());
+    item->setSize({1000, 500});
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.isExposed(); }));
+
+    ExpectNamed(QAccessible::Button, "audioVolume", "player_volume");
+    ExpectNamed(QAccessible::Button, "previousButton", "singleRadioControl_previous");
+    ExpectNamed(QAccessible::Button, "playPauseButton", "player_play");
+    ExpectNamed(QAccessible::Button, "nextButton", "singleRadioControl_next");
+    ExpectNamed(QAccessible::Button, "recordButton", "recordButton_Record");
+    item->setParentItem(nullptr);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ Item {
     component MediaButton: Button {
         flat: true
         display: AbstractButton.IconOnly
+        Accessible.name: text
         ToolTip.visible: hovered
         ToolTip.text: text
         ToolTip.delay: 600
