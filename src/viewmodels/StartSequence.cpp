@@ -22,14 +22,10 @@ using Common::Settings::LocalSettings;
 
 namespace {
 
-// Into the log; printed instead while the log is not open, so that no start goes unrecorded.
+// So that no start goes unrecorded.
 void Report(const QString &shortText, const QString &fullText)
 {
-    if (ImprovedLogger::Instance().IsLogOpened()) {
-        ImprovedLogger::Instance().AddToLog({shortText, fullText});
-    } else {
-        qWarning().noquote() << shortText << fullText;
-    }
+    ImprovedLogger::Instance().AddToLogOrPrint({shortText, fullText});
 }
 
 } // namespace

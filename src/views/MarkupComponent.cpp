@@ -152,11 +152,7 @@ void MarkupComponent::ElementPropertyChanged()
 
 void MarkupComponent::Report(const QString &shortText, const QString &fullText)
 {
-    if (ImprovedLogger::Instance().IsLogOpened()) {
-        ImprovedLogger::Instance().AddToLog({shortText, fullText});
-    } else {
-        qWarning().noquote() << shortText << fullText;
-    }
+    ImprovedLogger::Instance().AddToLogOrPrint({shortText, fullText});
 }
 
 QString MarkupComponent::ClassName() const

@@ -7,6 +7,7 @@
 #include "common/PoolWork.h"
 #include "common/settings/LocalSettings.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -172,6 +173,15 @@ QCoro::Task<bool> ImprovedLogger::OpenLog(bool writeToLog, QString logType, bool
         return s->Open(folder, logType, writeIntoTheSame);
     };
     co_return co_await PoolWork::Run(std::move(open));
+}
+
+void ImprovedLogger::AddToLogOrPrint(ImprovedLogMessage log)
+{
+    if (IsLogOpened()) {
+        AddToLog(std::move(log));
+    } else {
+        qWarning().noquote() << log.ShortLog << log.FullLog;
+    }
 }
 
 void ImprovedLogger::AddToLog(ImprovedLogMessage log)

@@ -34,6 +34,8 @@ public:
 
     // Returns at once; the entry is written later.
     void AddToLog(ImprovedLogMessage log);
+    // The same, but printed instead while the log is not open yet, so that nothing of the start is lost.
+    void AddToLogOrPrint(ImprovedLogMessage log);
 
     // Moves logType-1.txt to -2 and -2 to -3, dropping the old -3; stops silently at the first failure.
     static void PrepareLogsSpace(const QString &logFolder, const QString &logType);
