@@ -41,7 +41,7 @@ bool IsOnline()
 
 DashboardPage::DashboardPage(QQmlEngine &engine)
     : WavoretPage(engine, QStringLiteral("Views/DashboardPage.qml"), FrameName::DASHBOARD),
-      itemsInput(FrameName::DASHBOARD, [this] { return ItemsNavigation(); })
+      dashboardInfoDialog(engine), itemsInput(FrameName::DASHBOARD, [this] { return ItemsNavigation(); })
 {
     InitializeComponent();
     sizedPage = std::make_unique<SizedPageItem>(PageItem());
@@ -67,13 +67,6 @@ void DashboardPage::Connect()
                                    Common::Localization::GetString(QStringLiteral("dashboardPage_searchPlaceholder")));
     }
     toolBar.ShowSearchFieldOnly();
-
-    dashboardInfoDialog = std::make_unique<DashboardDialogControl>(Engine());
-    auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("dashboardInfoDialogArea"), "QQuickItem"));
-    if (auto *band = qobject_cast<QQuickItem *>(dashboardInfoDialog->Root()); band && area) {
-        band->setParent(area);
-        band->setParentItem(area);
-    }
 }
 
 QObject *DashboardPage::PageState() const
@@ -175,12 +168,12 @@ QCoro::Task<> DashboardPage::dashboardPage_Loaded()
 void DashboardPage::SetDahsboardDialog()
 {
     const auto &session = *wavoretViewModel->SessionController();
-    dashboardInfoDialog->UseServerOf(session);
-    dashboardInfoDialog->set_CurrentDialogInfo(session.DialogInfo());
-    if (dashboardInfoDialog->CurrentDialogInfo())
-        dashboardInfoDialog->SetDashboardDialog();
+    dashboardInfoDialog.UseServerOf(session);
+    dashboardInfoDialog.set_CurrentDialogInfo(session.DialogInfo());
+    if (dashboardInfoDialog.CurrentDialogInfo())
+        dashboardInfoDialog.SetDashboardDialog();
     else
-        dashboardInfoDialog->ClearDialogControlParameters();
+        dashboardInfoDialog.ClearDialogControlParameters();
 }
 
 QCoro::Task<> DashboardPage::offlineModeButton_Click()

@@ -31,10 +31,13 @@ class DashboardPage : public WavoretPage {
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel NOTIFY ViewModelChanged)
     Q_PROPERTY(QObject *PageState READ PageState NOTIFY PageStateChanged)
     Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
+    // The band of the service's dashboard dialog.
+    Q_PROPERTY(Wavoret::Shared::Views::DashboardDialogControl *DashboardDialog READ DashboardDialog CONSTANT)
 
 public:
     explicit DashboardPage(QQmlEngine &engine);
     PageToolBarHelper *ToolBar() { return &toolBar; }
+    DashboardDialogControl *DashboardDialog() { return &dashboardInfoDialog; }
 
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel; }
     QObject *PageState() const;
@@ -68,7 +71,7 @@ private:
     QMetaObject::Connection windowHeightWatch;
     QMetaObject::Connection navigationWatch;
     std::unique_ptr<SizedPageItem> sizedPage;
-    std::unique_ptr<DashboardDialogControl> dashboardInfoDialog;
+    DashboardDialogControl dashboardInfoDialog;
     ItemsViewInput itemsInput;
 
     QPointer<QObject> offlineModeGrid;

@@ -11,6 +11,7 @@
 #include "viewmodels/contextmenu/ItemsContextShower.h"
 
 #include <QLocale>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -40,7 +41,7 @@ QString SystemLanguage()
 MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::shared_ptr<IDialogService> dialogs)
     : MarkupComponent(engine, ModuleUrl(markupPath)), dialogs(std::move(dialogs)),
       wavoretViewModel(std::make_unique<ViewModel::WavoretViewModel>()),
-      startSequence(std::make_unique<ViewModel::StartSequence>(*wavoretViewModel, *this))
+      startSequence(std::make_unique<ViewModel::StartSequence>(*wavoretViewModel, *this)), footerInfoDialog(engine)
 {
     Common::Core::SetWavoretClient(this);
     Connector &connector = Connector::Instance();
@@ -138,10 +139,12 @@ void MainPageBase::Connect()
         overlay->setParent(area);
         overlay->setParentItem(area);
     }
-    // The band of the service's footer dialog, where the markup keeps a place for it.
+    // The band of the service's footer dialog, where the markup keeps a place for it, until the markup
+    // declares the band itself.
     if (auto *place = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("footerInfoDialogArea"), "QQuickItem"))) {
-        footerInfoDialog = std::make_unique<FooterDialogControl>(Engine());
-        if (auto *band = qobject_cast<QQuickItem *>(footerInfoDialog->Root())) {
+        QQmlComponent markup(&Engine(), ModuleUrl(QStringLiteral("Views/CustomUIControls/FooterDialogControl.qml")));
+        if (auto *band = qobject_cast<QQuickItem *>(markup.createWithInitialProperties(
+                {{QStringLiteral("control"), QVariant::fromValue(&footerInfoDialog)}}))) {
             band->setParent(place);
             band->setParentItem(place);
         }
@@ -239,10 +242,8 @@ void MainPageBase::ShowFooterDialog(const ViewModel::Modules::Session::SessionCo
                                     std::shared_ptr<Types::ClientInfo::DialogInfo> dialogInfo,
                                     Common::DeviceFamily family)
 {
-    if (footerInfoDialog) {
-        footerInfoDialog->UseServerOf(session);
-        footerInfoDialog->SetBannerInfo(Common::DialogType::FOOTER_INFO, std::move(dialogInfo), family);
-    }
+    footerInfoDialog.UseServerOf(session);
+    footerInfoDialog.SetBannerInfo(Common::DialogType::FOOTER_INFO, std::move(dialogInfo), family);
 }
 
 NavigationTriple MainPageBase::MenuTriple() const

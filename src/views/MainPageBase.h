@@ -33,6 +33,8 @@ class MainPageBase : public MarkupComponent,
     Q_OBJECT
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel CONSTANT)
     Q_PROPERTY(bool IsPlatformsButtonVisible READ IsPlatformsButtonVisible NOTIFY IsPlatformsButtonVisibleChanged)
+    // The band of the service's footer dialog.
+    Q_PROPERTY(Wavoret::Shared::Views::FooterDialogControl *FooterDialog READ FooterDialog CONSTANT)
 
 public:
     ~MainPageBase() override;
@@ -62,6 +64,7 @@ public:
     NotificationsHolderControl *NotificationsHolder() const override { return notificationsHolderControl.get(); }
     bool IsStarting() const { return startSequence->IsStarting(); }
     bool IsPlatformsButtonVisible() const { return startSequence->IsPlatformsButtonVisible(); }
+    FooterDialogControl *FooterDialog() { return &footerInfoDialog; }
 
 Q_SIGNALS:
     void IsPlatformsButtonVisibleChanged();
@@ -127,7 +130,7 @@ private:
     std::unique_ptr<FooterPlayerControl> footerPlayerControl;
     std::unique_ptr<NotificationsHolderControl> notificationsHolderControl;
     std::shared_ptr<SharedContextFlyout> contextFlyout;
-    std::unique_ptr<FooterDialogControl> footerInfoDialog;
+    FooterDialogControl footerInfoDialog;
     QPointer<QObject> signinButton;
     // Set by mainPage_Loaded: the window's hook asks for it only until then.
     bool loaded = false;

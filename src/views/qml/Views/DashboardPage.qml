@@ -40,7 +40,12 @@ Page {
         Item {
             objectName: "dashboardInfoDialogArea"
             Layout.fillWidth: true
-            Layout.preferredHeight: children.length > 0 ? children[0].implicitHeight : 0
+            Layout.preferredHeight: dashboardBand.implicitHeight
+
+            DashboardDialogControl {
+                id: dashboardBand
+                control: root.page.DashboardDialog
+            }
         }
 
         Item {
