@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -34,7 +35,8 @@ protected:
     void SetUp() override
     {
         ProcessLogTest::SetUp();
-        Shared::Views::LogoImageProvider::Install(engine, [this] { return pictures.Address(); });
+        // By value: a request still queued when the test ends is served after the fixture is gone.
+        Shared::Views::LogoImageProvider::Install(engine, [address = pictures.Address()] { return address; });
     }
 
     // The control of the file below qrc:/Wavoret/qml/, made for the family and filling a shown window
@@ -50,8 +52,9 @@ protected:
         if (item == nullptr) {
             return nullptr;
         }
+        // As a binding writes them: a list property takes a list of objects too.
         for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-            item->setProperty(it.key().toUtf8(), it.value());
+            QQmlProperty::write(item, it.key(), it.value());
         }
         item->setParentItem(window->contentItem());
         item->setSize(size.isValid() ? QSizeF(size) : QSizeF(family.window));

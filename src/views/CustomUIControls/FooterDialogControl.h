@@ -11,7 +11,8 @@
 
 namespace Wavoret::Shared::Views {
 
-class FooterDialogControl : public ServerDialogControl {
+// The base in full: QML's tooling does not resolve a relative name.
+class FooterDialogControl : public Wavoret::Shared::Views::ServerDialogControl {
     Q_OBJECT
     QML_NAMED_ELEMENT(FooterDialogControlBackend)
     QML_UNCREATABLE("made by the page that holds the band")

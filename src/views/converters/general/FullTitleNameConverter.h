@@ -8,7 +8,8 @@
 
 namespace Wavoret::Shared::Converters::General {
 
-class FullTitleNameConverter : public ValueConverter {
+// The base in full: QML's tooling does not resolve a relative name.
+class FullTitleNameConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT
 

@@ -29,6 +29,7 @@ Rectangle {
     property bool isFavourite: false
     // Opened under the command button when the page asks for it.
     property Menu contextMenu: null
+    property alias placeholderText: searchTextBox.placeholderText
     // SearchMaxWidth and TitleMaxWidth of its size module, the search box's query and clear command.
     property WavoretViewModel viewModel: null
     readonly property SizeControllerModule sizeController: viewModel?.SizeController ?? null
@@ -38,6 +39,9 @@ Rectangle {
     readonly property string widthState: helper?.WidthState ?? "VisualSize_Desktop_ToolBar_0"
     readonly property string sizeState: helper?.SizeState ?? "VisualSize_Desktop_ToolBar_Small_Size"
     readonly property bool searching: helper?.Searching ?? false
+
+    // The way up from the page's tiles on the console.
+    function focusSearchBox() { searchTextBox.forceActiveFocus(Qt.TabFocusReason) }
 
     signal backClicked()
     signal homeClicked()
