@@ -382,8 +382,11 @@ TEST_F(VariableGridViewTest, OnlyAMouseOverATileShowsItsSurfaceMenuWhoseButtonsR
     QTest::mouseMove(window.get(), Center(Tile(grid, *jazz)));
     ASSERT_TRUE(strip(*jazz)->isVisible());
     QStringList tags;
-    for (QQuickItem *button : Descendants(strip(*jazz), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); }))
+    for (QQuickItem *button : Descendants(strip(*jazz), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); })) {
         tags << button->objectName();
+        // an icon only: its text is what a screen reader and the tooltip say
+        EXPECT_FALSE(button->property("text").toString().isEmpty()) << button->objectName().toStdString();
+    }
     EXPECT_EQ(tags, QStringList({"PlayPause", "RadioRecord", "ItemNavigation", "ItemContextMenu"}));
 
     // The play button runs its command for the station; the record button has none yet and does nothing.
