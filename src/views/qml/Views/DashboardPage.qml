@@ -10,8 +10,8 @@ import "ViewCustomControls"
 
 // The dashboard: the search box, the band of the service's dashboard dialog, and the start view or
 // the search result as tiles, the one the page state names; while offline, a panel over them that
-// retries the start. Input goes to the page; on the console the keys lead up from the tiles to the
-// search box and down from it to the tiles in view.
+// retries the start. Input goes to the page; the keys lead up from the tiles to the search box and
+// down from it to the tiles in view.
 Page {
     id: root
     objectName: "dashboardPage"

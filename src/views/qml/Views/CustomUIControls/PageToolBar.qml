@@ -40,7 +40,7 @@ Rectangle {
     readonly property string sizeState: helper?.SizeState ?? "VisualSize_Desktop_ToolBar_Small_Size"
     readonly property bool searching: helper?.Searching ?? false
 
-    // The way up from the page's tiles on the console.
+    // Where the keys lead up from a page's tiles.
     function focusSearchBox() { searchTextBox.forceActiveFocus(Qt.TabFocusReason) }
 
     signal backClicked()
