@@ -4,7 +4,6 @@
 #include "common/Core.h"
 #include "common/HouseKeeper.h"
 #include "common/IWavoretClient.h"
-#include "common/Localization.h"
 #include "common/logs/ImprovedLogger.h"
 #include "common/settings/LocalSettings.h"
 #include "model/ForQml.h"
@@ -19,7 +18,6 @@
 #include "viewmodels/navigation/DashboardNavigationViewModel.h"
 #include "viewmodels/status/StatusUpdaterViewModel.h"
 
-#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -41,45 +39,17 @@ bool IsOnline()
 
 DashboardPage::DashboardPage(QQmlEngine &engine)
     : WavoretPage(engine, QStringLiteral("Views/DashboardPage.qml"), FrameName::DASHBOARD),
-      itemsInput(FrameName::DASHBOARD, [this] { return ItemsNavigation(); })
+      dashboardInfoDialog(engine), itemsInput(FrameName::DASHBOARD, [this] { return ItemsNavigation(); })
 {
+    toolBar.ShowSearchFieldOnly();
     InitializeComponent();
     sizedPage = std::make_unique<SizedPageItem>(PageItem());
 }
 
-void DashboardPage::Connect()
-{
-    offlineModeGrid = FindElement(QStringLiteral("offlineModeGrid"), "QQuickItem");
-    itemsGridView = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("itemsGridView"), "QQuickItem"));
-    itemsGridViewSearch = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("itemsGridViewSearch"), "QQuickItem"));
-    searchTextBox = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("searchTextBox"), "QQuickTextField"));
-    SetTexts({{"offlineModeTextBlock", "dashboardPage_offlineText"}}, "QQuickLabel");
-    SetTexts({{"offlineModeButton", "dashboardPage_offlineRetry"}}, "QQuickButton");
-    ConnectClicks({{"offlineModeButton", SLOT(offlineModeButton_Click())}});
-    for (QQuickItem *grid : {itemsGridView.data(), itemsGridViewSearch.data()}) {
-        itemsInput.ConnectMarkupInput(grid);
-        if (grid != nullptr)
-            grid->installEventFilter(this);
-    }
-    if (searchTextBox) {
-        searchTextBox->installEventFilter(this);
-        searchTextBox->setProperty("placeholderText",
-                                   Common::Localization::GetString(QStringLiteral("dashboardPage_searchPlaceholder")));
-    }
-    toolBar.ShowSearchFieldOnly();
-
-    dashboardInfoDialog = std::make_unique<DashboardDialogControl>(Engine());
-    auto *area = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("dashboardInfoDialogArea"), "QQuickItem"));
-    if (auto *band = qobject_cast<QQuickItem *>(dashboardInfoDialog->Root()); band && area) {
-        band->setParent(area);
-        band->setParentItem(area);
-    }
-}
-
-QObject *DashboardPage::PageState() const
+Model::PageStateModel::DashboardPageStateModel *DashboardPage::PageState() const
 {
     const auto dashboard = DashboardNavigation();
-    QObject *state = dashboard ? dashboard->BroadcastPageState() : nullptr;
+    auto *state = dashboard ? dashboard->BroadcastPageState() : nullptr;
     Wavoret::Model::KeepOwnedByCpp(state);
     return state;
 }
@@ -142,11 +112,11 @@ void DashboardPage::OnNavigatingFrom()
     QObject::disconnect(windowHeightWatch);
 }
 
-QCoro::Task<> DashboardPage::dashboardPage_Loaded()
+AsyncHandler DashboardPage::dashboardPage_Loaded()
 {
     ActivateToolbarTriggers();
-    if (offlineModeGrid)
-        offlineModeGrid->setProperty("visible", !IsOnline());
+    offlineModeVisible = !IsOnline();
+    Q_EMIT OfflineModeVisibleChanged();
     if (!wavoretViewModel)
         co_return;
     QPointer<DashboardPage> self(this);
@@ -166,8 +136,7 @@ QCoro::Task<> DashboardPage::dashboardPage_Loaded()
     wavoretViewModel->PlaybackController()->ShowHideFooter();
     if (const auto &statusUpdater = wavoretViewModel->NavigationController()->StatusUpdater())
         statusUpdater->UpdatePageContentFromHistoryList(Model::ActivePageKeeper::Instance().ActivePage());
-    itemsInput.InitializeRulesDueToDeviceType({itemsGridView.data(), itemsGridViewSearch.data()},
-                                              {itemsGridView.data(), itemsGridViewSearch.data()});
+    itemsInput.InitializeRulesDueToDeviceType();
     if (IsOnline())
         SetDahsboardDialog();
 }
@@ -175,15 +144,15 @@ QCoro::Task<> DashboardPage::dashboardPage_Loaded()
 void DashboardPage::SetDahsboardDialog()
 {
     const auto &session = *wavoretViewModel->SessionController();
-    dashboardInfoDialog->UseServerOf(session);
-    dashboardInfoDialog->set_CurrentDialogInfo(session.DialogInfo());
-    if (dashboardInfoDialog->CurrentDialogInfo())
-        dashboardInfoDialog->SetDashboardDialog();
+    dashboardInfoDialog.UseServerOf(session);
+    dashboardInfoDialog.set_CurrentDialogInfo(session.DialogInfo());
+    if (dashboardInfoDialog.CurrentDialogInfo())
+        dashboardInfoDialog.SetDashboardDialog();
     else
-        dashboardInfoDialog->ClearDialogControlParameters();
+        dashboardInfoDialog.ClearDialogControlParameters();
 }
 
-QCoro::Task<> DashboardPage::offlineModeButton_Click()
+AsyncHandler DashboardPage::offlineModeButton_Click()
 {
     Common::IWavoretClient *client = Common::Core::WavoretClient();
     if (client == nullptr)
@@ -207,26 +176,6 @@ void DashboardPage::ActivateToolbarTriggers()
     const auto states = PageToolBarHelper::GetToolBarStates(window->width(), window->height(),
                                                             Common::Settings::LocalSettings::DeviceFamily());
     toolBar.GoToWidthState(PageToolBarHelper::WidthStateName(states.width));
-}
-
-bool DashboardPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    if (key == Qt::Key_Up && searchTextBox && (watched == itemsGridView || watched == itemsGridViewSearch)) {
-        searchTextBox->forceActiveFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (key == Qt::Key_Down && watched == searchTextBox) {
-        QQuickItem *grid = itemsGridView && itemsGridView->isVisible() ? itemsGridView.data() : itemsGridViewSearch.data();
-        QQuickItem *first = grid != nullptr ? grid->nextItemInFocusChain(true) : nullptr;
-        if (first != nullptr && grid->isAncestorOf(first)) {
-            first->forceActiveFocus(Qt::TabFocusReason);
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace Wavoret::Shared::Views

@@ -6,13 +6,15 @@
 //
 // Used on the user interface thread.
 
+#include "AsyncHandler.h"
+#include "CustomUIControls/DashboardDialogControl.h"
 #include "ItemsViewInput.h"
 #include "PageToolBarHelper.h"
 #include "SizedPageItem.h"
 #include "WavoretPage.h"
-#include "CustomUIControls/DashboardDialogControl.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -21,40 +23,56 @@ class DashboardNavigationViewModel;
 class ItemsViewNavigationViewModel;
 class WavoretViewModel;
 } // namespace Wavoret::Shared::ViewModel
+namespace Wavoret::Shared::Model::PageStateModel {
+class DashboardPageStateModel;
+}
+
+Q_MOC_INCLUDE("modules/model/pagestate/DashboardPageStateModel.h")
+Q_MOC_INCLUDE("viewmodels/WavoretViewModel.h")
 
 namespace Wavoret::Shared::Views {
 
 class DashboardPage : public WavoretPage {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page factory")
     // What the markup binds to: the root view model and the dashboard's page state, which the
     // navigation module replaces at each activation.
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel NOTIFY ViewModelChanged)
-    Q_PROPERTY(QObject *PageState READ PageState NOTIFY PageStateChanged)
+    Q_PROPERTY(Wavoret::Shared::Model::PageStateModel::DashboardPageStateModel *PageState READ PageState NOTIFY
+                   PageStateChanged)
+    // The panel over the tiles while the application is not online, as it was when the page loaded.
+    Q_PROPERTY(bool OfflineModeVisible READ OfflineModeVisible NOTIFY OfflineModeVisibleChanged)
     Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
+    // The band of the service's dashboard dialog.
+    Q_PROPERTY(Wavoret::Shared::Views::DashboardDialogControl *DashboardDialog READ DashboardDialog CONSTANT)
+    // The input of both grids.
+    Q_PROPERTY(Wavoret::Shared::Views::ItemsViewInput *ItemsInput READ ItemsInput CONSTANT)
 
 public:
     explicit DashboardPage(QQmlEngine &engine);
     PageToolBarHelper *ToolBar() { return &toolBar; }
+    DashboardDialogControl *DashboardDialog() { return &dashboardInfoDialog; }
+    ItemsViewInput *ItemsInput() { return &itemsInput; }
 
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel; }
-    QObject *PageState() const;
+    Model::PageStateModel::DashboardPageStateModel *PageState() const;
+    bool OfflineModeVisible() const { return offlineModeVisible; }
 
 public slots:
-    QCoro::Task<> dashboardPage_Loaded();
+    AsyncHandler dashboardPage_Loaded();
     // Runs the whole start again, as a regained connection would.
-    QCoro::Task<> offlineModeButton_Click();
+    AsyncHandler offlineModeButton_Click();
     void Current_SizeChanged();
 
 Q_SIGNALS:
     void ViewModelChanged();
     void PageStateChanged();
+    void OfflineModeVisibleChanged();
 
 protected:
-    void Connect() override;
     void OnNavigatedTo(const ViewModel::NavigationTriple &parameter) override;
     void OnNavigatingFrom() override;
-    // Game-pad focus: up from either grid to the search box, down from it to the grid in view.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ActivateToolbarTriggers();
@@ -68,14 +86,10 @@ private:
     QMetaObject::Connection windowHeightWatch;
     QMetaObject::Connection navigationWatch;
     std::unique_ptr<SizedPageItem> sizedPage;
-    std::unique_ptr<DashboardDialogControl> dashboardInfoDialog;
+    DashboardDialogControl dashboardInfoDialog;
     ItemsViewInput itemsInput;
-
-    QPointer<QObject> offlineModeGrid;
-    QPointer<QQuickItem> itemsGridView;
-    QPointer<QQuickItem> itemsGridViewSearch;
-    QPointer<QQuickItem> searchTextBox;
     PageToolBarHelper toolBar{QStringLiteral("DashboardPage")};
+    bool offlineModeVisible = false;
 };
 
 } // namespace Wavoret::Shared::Views

@@ -15,65 +15,34 @@ using ViewModel::ItemsViewNavigationViewModel;
 
 namespace {
 
-std::shared_ptr<Types::Base::BroadcastBaseItem> ItemOf(QObject *item)
+std::shared_ptr<Types::Base::BroadcastBaseItem> ItemOf(Types::Base::BroadcastBaseItem *item)
 {
     return Wavoret::Model::SharedFromQml<Types::Base::BroadcastBaseItem>(item);
 }
 
 } // namespace
 
-ItemsViewInput::ItemsViewInput(Common::FrameName frameName, NavigationSource navigation, QObject *parent)
-    : QObject(parent), frameName(frameName), navigation(std::move(navigation))
+ItemsViewInput::ItemsViewInput(Common::FrameName frameName, NavigationSource navigation, bool takesSelections,
+                               QObject *parent)
+    : QObject(parent), frameName(frameName), navigation(std::move(navigation)), takesSelections(takesSelections)
 {
 }
 
-void ItemsViewInput::ConnectMarkupInput(QObject *list)
-{
-    if (list == nullptr)
-        return;
-    connect(list, SIGNAL(pointerPressed()), this, SLOT(itemsView_PointerPressed()));
-    connect(list, SIGNAL(rightTapped(QObject *, QString, QPointF)), this,
-            SLOT(itemsView_RightTapped(QObject *, QString, QPointF)));
-    connect(list, SIGNAL(holding(QObject *, QString, QPointF)), this, SLOT(itemsView_Holding(QObject *, QString, QPointF)));
-}
-
-void ItemsViewInput::InitializeRulesDueToDeviceType(const QList<QObject *> &lists, const QList<QObject *> &selectionLists)
+void ItemsViewInput::InitializeRulesDueToDeviceType()
 {
     const DeviceFamily family = Common::Settings::LocalSettings::DeviceFamily();
+    const bool phone = family == DeviceFamily::MOBILE;
     const bool console = family == DeviceFamily::XBOX;
-    for (QObject *list : lists) {
-        if (list == nullptr)
-            continue;
-        list->setProperty("itemClickEnabled", console);
-        if (family == DeviceFamily::MOBILE && selectionLists.contains(list)) {
-            connect(list, SIGNAL(selectionChanged(QObject *, QPointF)), this,
-                    SLOT(itemsView_SelectionChanged(QObject *, QPointF)), Qt::UniqueConnection);
-        } else if (family == DeviceFamily::MOBILE) {
-            // A list that takes no selections still opens its rows by their tap.
-            connect(list, SIGNAL(tapped(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_Tapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
-        } else if (console) {
-            connect(list, SIGNAL(keyPressed(int, QObject *, QObject *, QPointF)), this,
-                    SLOT(itemsView_KeyDown(int, QObject *, QObject *, QPointF)), Qt::UniqueConnection);
-            connect(list, SIGNAL(itemClicked(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_ItemClick(QObject *, QString, QPointF)), Qt::UniqueConnection);
-        } else {
-            connect(list, SIGNAL(tapped(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_Tapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
-            connect(list, SIGNAL(doubleTapped(QObject *, QString, QPointF)), this,
-                    SLOT(itemsView_DoubleTapped(QObject *, QString, QPointF)), Qt::UniqueConnection);
-        }
-    }
-}
-
-void ItemsViewInput::CloseSearchFieldIf(bool closeSearch)
-{
-    if (closeSearch)
-        Q_EMIT SearchFieldCloseRequested();
+    rules = {.tap = !console && !(phone && takesSelections),
+             .doubleTap = !console && !phone,
+             .selection = phone && takesSelections,
+             .keys = console,
+             .itemClick = console};
+    Q_EMIT ItemClickEnabledChanged();
 }
 
 template<typename Handler>
-QCoro::Task<> ItemsViewInput::Forward(Handler handler, QObject *item, QString tag, QPointF position)
+QCoro::Task<> ItemsViewInput::Forward(Handler handler, Item *item, QString tag, QPointF position)
 {
     const auto items = navigation();
     if (!items)
@@ -81,28 +50,31 @@ QCoro::Task<> ItemsViewInput::Forward(Handler handler, QObject *item, QString ta
     QPointer<ItemsViewInput> self(this);
     ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), std::move(tag), position};
     const bool closeSearch = co_await ((*items).*handler)(std::move(input), frameName);
-    if (self)
-        CloseSearchFieldIf(closeSearch);
+    if (self && closeSearch)
+        Q_EMIT SearchFieldCloseRequested();
 }
 
-QCoro::Task<> ItemsViewInput::itemsView_ItemClick(QObject *item, const QString &tag, QPointF position)
+AsyncHandler ItemsViewInput::itemsView_ItemClick(Item *item, const QString &tag, QPointF position)
 {
-    return Forward(&ItemsViewNavigationViewModel::ItemClick, item, tag, position);
+    if (rules.itemClick)
+        co_await Forward(&ItemsViewNavigationViewModel::ItemClick, item, tag, position);
 }
 
-QCoro::Task<> ItemsViewInput::itemsView_Tapped(QObject *item, const QString &tag, QPointF position)
+AsyncHandler ItemsViewInput::itemsView_Tapped(Item *item, const QString &tag, QPointF position)
 {
-    return Forward(&ItemsViewNavigationViewModel::Tapped, item, tag, position);
+    if (rules.tap)
+        co_await Forward(&ItemsViewNavigationViewModel::Tapped, item, tag, position);
 }
 
-QCoro::Task<> ItemsViewInput::itemsView_SelectionChanged(QObject *item, QPointF position)
+AsyncHandler ItemsViewInput::itemsView_SelectionChanged(Item *item, QPointF position)
 {
-    return Forward(&ItemsViewNavigationViewModel::SelectionChanged, item, QString(), position);
+    if (rules.selection)
+        co_await Forward(&ItemsViewNavigationViewModel::SelectionChanged, item, QString(), position);
 }
 
-QCoro::Task<> ItemsViewInput::itemsView_KeyDown(int key, QObject *item, QObject *group, QPointF topLeft)
+AsyncHandler ItemsViewInput::itemsView_KeyDown(int key, Item *item, Group *group, QPointF topLeft)
 {
-    const auto items = navigation();
+    const auto items = rules.keys ? navigation() : nullptr;
     if (!items || (item == nullptr && group == nullptr))
         co_return;
     ItemsViewNavigationViewModel::FocusedElement focused{
@@ -110,22 +82,22 @@ QCoro::Task<> ItemsViewInput::itemsView_KeyDown(int key, QObject *item, QObject 
     co_await items->KeyDown(key, std::move(focused), frameName);
 }
 
-QCoro::Task<> ItemsViewInput::itemsView_DoubleTapped(QObject *item, const QString &tag, QPointF position)
+AsyncHandler ItemsViewInput::itemsView_DoubleTapped(Item *item, const QString &tag, QPointF position)
 {
-    const auto items = navigation();
+    const auto items = rules.doubleTap ? navigation() : nullptr;
     if (!items)
         co_return;
     ItemsViewNavigationViewModel::ItemInput input{ItemOf(item), tag, position};
     co_await items->DoubleTapped(std::move(input), frameName);
 }
 
-void ItemsViewInput::itemsView_Holding(QObject *item, const QString &tag, QPointF position)
+void ItemsViewInput::itemsView_Holding(Item *item, const QString &tag, QPointF position)
 {
     if (const auto items = navigation())
         items->Holding({ItemOf(item), tag, position}, frameName);
 }
 
-void ItemsViewInput::itemsView_RightTapped(QObject *item, const QString &tag, QPointF position)
+void ItemsViewInput::itemsView_RightTapped(Item *item, const QString &tag, QPointF position)
 {
     if (const auto items = navigation())
         items->RightTapped({ItemOf(item), tag, position}, frameName);

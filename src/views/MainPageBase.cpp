@@ -43,7 +43,8 @@ MainPageBase::MainPageBase(QQmlEngine &engine, const QString &markupPath, std::s
       contentFrame(std::make_unique<ContentFrame>(engine)),
       footerPlayerControl(std::make_unique<FooterPlayerControl>(wavoretViewModel.get())),
       notificationsHolderControl(std::make_unique<NotificationsHolderControl>()),
-      contextFlyout(std::make_shared<SharedContextFlyout>())
+      contextFlyout(std::make_shared<SharedContextFlyout>()),
+      footerInfoDialog(std::make_unique<FooterDialogControl>(engine))
 {
     ViewModel::ContextMenu::ItemsContextShower::SetContextFlyout(contextFlyout);
     Common::Core::SetWavoretClient(this);
@@ -88,17 +89,6 @@ MainPageBase::~MainPageBase()
 QQuickItem *MainPageBase::PageItem() const
 {
     return qobject_cast<QQuickItem *>(Root());
-}
-
-void MainPageBase::Connect()
-{
-    if (auto *place = qobject_cast<QQuickItem *>(FindElement(QStringLiteral("footerInfoDialogArea"), "QQuickItem"))) {
-        footerInfoDialog = std::make_unique<FooterDialogControl>(Engine());
-        if (auto *band = qobject_cast<QQuickItem *>(footerInfoDialog->Root())) {
-            band->setParent(place);
-            band->setParentItem(place);
-        }
-    }
 }
 
 ViewModel::PageTypes MainPageBase::NavigatorPages()
@@ -166,10 +156,8 @@ void MainPageBase::ShowFooterDialog(const ViewModel::Modules::Session::SessionCo
                                     std::shared_ptr<Types::ClientInfo::DialogInfo> dialogInfo,
                                     Common::DeviceFamily family)
 {
-    if (footerInfoDialog) {
-        footerInfoDialog->UseServerOf(session);
-        footerInfoDialog->SetBannerInfo(Common::DialogType::FOOTER_INFO, std::move(dialogInfo), family);
-    }
+    footerInfoDialog->UseServerOf(session);
+    footerInfoDialog->SetBannerInfo(Common::DialogType::FOOTER_INFO, std::move(dialogInfo), family);
 }
 
 NavigationTriple MainPageBase::MenuTriple() const

@@ -42,6 +42,8 @@ class MainPageBase : public Wavoret::Shared::Views::MarkupComponent,
     Q_PROPERTY(Wavoret::Shared::Views::FooterPlayerControl *FooterPlayer READ FooterPlayer CONSTANT)
     Q_PROPERTY(Wavoret::Shared::Views::NotificationsHolderControl *NotificationsHolder READ NotificationsHolder CONSTANT)
     Q_PROPERTY(Wavoret::Shared::Views::SharedContextFlyout *ContextFlyout READ ContextFlyout CONSTANT)
+    // The band of the service's footer dialog.
+    Q_PROPERTY(Wavoret::Shared::Views::FooterDialogControl *FooterDialog READ FooterDialog CONSTANT)
 
 public:
     ~MainPageBase() override;
@@ -70,6 +72,7 @@ public:
     FooterPlayerControl *FooterPlayer() const { return footerPlayerControl.get(); }
     NotificationsHolderControl *NotificationsHolder() const override { return notificationsHolderControl.get(); }
     SharedContextFlyout *ContextFlyout() const { return contextFlyout.get(); }
+    FooterDialogControl *FooterDialog() const { return footerInfoDialog.get(); }
     QString SigninButtonText() const;
     bool IsStarting() const { return startSequence->IsStarting(); }
     bool IsPlatformsButtonVisible() const { return startSequence->IsPlatformsButtonVisible(); }
@@ -103,12 +106,10 @@ public slots:
     void spawnFooterButton_Click();
 
 protected:
-    // Makes the root view model, which the markup binds to as "page.ViewModel", and the parts of the markup,
-    // and registers the page as the client of the services. The variant loads its markup.
+    // Makes the root view model, which the markup binds to as "page.ViewModel", and the backends of the
+    // markup's parts, and registers the page as the client of the services. The variant loads its markup.
     MainPageBase(QQmlEngine &engine, const QString &markupPath, std::shared_ptr<IDialogService> dialogs);
 
-    // The band of the service's footer dialog, where the markup keeps a place for it.
-    void Connect() override;
     virtual void NavigateFromMenu(Common::FrameName page, const char *handler) = 0;
     // The library-folder error's command to choose another folder.
     virtual void ShowSettingsPage() = 0;

@@ -34,8 +34,9 @@ using ViewModel::ItemsViewNavigationViewModel;
 
 namespace {
 
-const QStringList LAYOUT_STYLES{QStringLiteral("List"), QStringLiteral("SpacedTiles"), QStringLiteral("SmallTiles"),
-                                QStringLiteral("LargeTiles")};
+const QString SPACED_TILES = QStringLiteral("SpacedTiles");
+// The styles the layout menu has a toggle of.
+const QStringList MENU_LAYOUT_STYLES{SPACED_TILES, QStringLiteral("List")};
 
 // Whatever ends a handler, list input is taken again.
 struct UnlockOnExit {
@@ -46,36 +47,17 @@ struct UnlockOnExit {
 
 RadioPage::RadioPage(QQmlEngine &engine)
     : WavoretPage(engine, QStringLiteral("Views/RadioPage.qml"), FrameName::RADIO),
-      itemsInput(FrameName::RADIO, [this] { return ItemsNavigation(); })
+      gridInput(FrameName::RADIO, [this] { return ItemsNavigation(); }),
+      listInput(FrameName::RADIO, [this] { return ItemsNavigation(); }, false)
 {
-    connect(&itemsInput, &ItemsViewInput::SearchFieldCloseRequested, this, &RadioPage::ExpandTileField);
+    for (ItemsViewInput *input : {&gridInput, &listInput})
+        connect(input, &ItemsViewInput::SearchFieldCloseRequested, this, &RadioPage::ExpandTileField);
     InitializeComponent();
     sizedPage = std::make_unique<SizedPageItem>(PageItem());
 }
 
 void RadioPage::Connect()
 {
-    itemsListView = FindElement(QStringLiteral("itemsListView"), "QQuickItem");
-    itemsGridView = FindElement(QStringLiteral("itemsGridView"), "QQuickItem");
-    breadcrumbListBox = FindElement(QStringLiteral("breadcrumbListBox"), "QQuickItem");
-    controlContextFlyout = FindElement(QStringLiteral("controlContextFlyout"), "QQuickMenu");
-    for (QObject *list : {itemsListView.data(), itemsGridView.data()}) {
-        if (list == nullptr)
-            continue;
-        itemsInput.ConnectMarkupInput(list);
-        connect(list, SIGNAL(headerClicked(QObject *)), this, SLOT(itemsView_HeaderClick(QObject *)));
-    }
-    ConnectClicks({
-        {"pinToolBarButton", SLOT(pinButton_Click()), "QQuickMenuItem"},
-        {"layoutSpacedTilesToggleButton", SLOT(layoutStyleMenuItem_Click()), "QQuickMenuItem"},
-        {"layoutListToggleButton", SLOT(layoutStyleMenuItem_Click()), "QQuickMenuItem"},
-        {"displayedStreamSettingsButton", SLOT(displayedStreamSettingsButton_Click()), "QQuickMenuItem"},
-    });
-    SetTexts({{"pinToolBarButton", "radioPage_pinToolBarButton"},
-              {"layoutSpacedTilesToggleButton", "radioPage_layoutSpacedTiles"},
-              {"layoutListToggleButton", "radioPage_layoutList"},
-              {"displayedStreamSettingsButton", "radioPage_displayedStreamSettings"}},
-             "QQuickMenuItem");
     if (QQuickItem *item = PageItem()) {
         connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
             QObject::disconnect(windowSizeWatch);
@@ -88,7 +70,7 @@ void RadioPage::Connect()
     }
 }
 
-QObject *RadioPage::PageState() const
+Model::PageStateModel::RadioPageStateModel *RadioPage::PageState() const
 {
     const auto radio = RadioNavigation();
     return radio ? Wavoret::Model::ForQml(radio->BroadcastPageState()) : nullptr;
@@ -157,7 +139,7 @@ void RadioPage::OnNavigatingFrom()
     ActionLocker::Instance().UnlockActions();
 }
 
-QCoro::Task<> RadioPage::radioPage_Loaded()
+AsyncHandler RadioPage::radioPage_Loaded()
 {
     ActivateToolbarTriggers();
     if (!wavoretViewModel)
@@ -186,14 +168,12 @@ QCoro::Task<> RadioPage::radioPage_Loaded()
 
 void RadioPage::InitializeRulesDueToDeviceType()
 {
-    // The list takes no selections: a phone opens its rows by their tap.
-    itemsInput.InitializeRulesDueToDeviceType({itemsListView.data(), itemsGridView.data()}, {itemsGridView.data()});
-    if (breadcrumbListBox)
-        connect(breadcrumbListBox, SIGNAL(selectionChanged(QObject *)), this,
-                SLOT(breadcrumbListBox_SelectionChanged(QObject *)), Qt::UniqueConnection);
+    gridInput.InitializeRulesDueToDeviceType();
+    listInput.InitializeRulesDueToDeviceType();
+    breadcrumbsTakeSelections = true;
 }
 
-QCoro::Task<> RadioPage::itemsView_HeaderClick(QObject *group)
+AsyncHandler RadioPage::itemsView_HeaderClick(Types::Base::BroadcastHomeGroupStructure *group)
 {
     const auto items = ItemsNavigation();
     if (!items)
@@ -205,9 +185,9 @@ QCoro::Task<> RadioPage::itemsView_HeaderClick(QObject *group)
         co_await items->HeaderGridClick(std::move(header), FrameName::RADIO);
 }
 
-QCoro::Task<> RadioPage::breadcrumbListBox_SelectionChanged(QObject *crumb)
+AsyncHandler RadioPage::breadcrumbListBox_SelectionChanged(Types::Base::BroadcastBreadcrumb *crumb)
 {
-    if (ActionLocker::Instance().ActionsAreLocked())
+    if (!breadcrumbsTakeSelections || ActionLocker::Instance().ActionsAreLocked())
         co_return;
     ActionLocker::Instance().LockActions();
     const UnlockOnExit unlock;
@@ -226,13 +206,13 @@ QCoro::Task<> RadioPage::breadcrumbListBox_SelectionChanged(QObject *crumb)
     }
 }
 
-QCoro::Task<> RadioPage::backButton_Click()
+AsyncHandler RadioPage::backButton_Click()
 {
     if (wavoretViewModel)
         co_await wavoretViewModel->NavigationController()->PageNavigation()->RadioBackButtonExecute();
 }
 
-QCoro::Task<> RadioPage::homeButton_Click()
+AsyncHandler RadioPage::homeButton_Click()
 {
     if (!wavoretViewModel)
         co_return;
@@ -244,7 +224,7 @@ QCoro::Task<> RadioPage::homeButton_Click()
     co_await wavoretViewModel->NavigationController()->PageNavigation()->RadioHomeButtonExecute();
 }
 
-QCoro::Task<> RadioPage::pinButton_Click()
+AsyncHandler RadioPage::pinButton_Click()
 {
     const auto radio = RadioNavigation();
     if (!radio)
@@ -281,39 +261,16 @@ void RadioPage::toolbarCommandBar_Click()
     toolBar.ShowContextMenu();
 }
 
-QList<QObject *> RadioPage::LayoutItems() const
+AsyncHandler RadioPage::layoutStyleMenuItem_Click(QString tag)
 {
-    QList<QObject *> toggles;
-    if (!controlContextFlyout)
-        return toggles;
-    for (QObject *child : controlContextFlyout->findChildren<QObject *>()) {
-        if (child->property("checkable").toBool() && LAYOUT_STYLES.contains(child->property("tag").toString()))
-            toggles.append(child);
-    }
-    return toggles;
-}
-
-QCoro::Task<> RadioPage::layoutStyleMenuItem_Click()
-{
-    QObject *toggle = sender();
-    if (toggle == nullptr || !toggle->property("checkable").toBool())
-        co_return;
-    const QString tag = toggle->property("tag").toString();
-    if (tag != ApplicationSettings::LayoutStyle()) {
-        for (QObject *item : LayoutItems()) {
-            if (item->property("tag").toString() == ApplicationSettings::LayoutStyle()) {
-                item->setProperty("checked", false);
-                break;
-            }
-        }
+    const bool changed = tag != ApplicationSettings::LayoutStyle();
+    if (changed)
         ApplicationSettings::SetLayoutStyle(tag);
-        Q_EMIT LayoutStyleChanged();
-        toggle->setProperty("checked", true);
-        if (const auto radio = RadioNavigation())
-            co_await radio->RefreshRadioPage();
-        co_return;
-    }
-    toggle->setProperty("checked", true);
+    // Also when it stays: the click took the toggle's check away.
+    checkedLayoutStyle = tag;
+    Q_EMIT LayoutStyleChanged();
+    if (const auto radio = changed ? RadioNavigation() : nullptr)
+        co_await radio->RefreshRadioPage();
 }
 
 void RadioPage::displayedStreamSettingsButton_Click()
@@ -325,21 +282,8 @@ void RadioPage::displayedStreamSettingsButton_Click()
 void RadioPage::LoadLayoutStyleForToolCommandBar()
 {
     const QString stored = ApplicationSettings::LayoutStyle();
-    bool anyChecked = false;
-    const QList<QObject *> toggles = LayoutItems();
-    for (QObject *item : toggles) {
-        const bool checked = item->property("tag").toString() == stored;
-        item->setProperty("checked", checked);
-        anyChecked = anyChecked || checked;
-    }
-    if (anyChecked)
-        return;
-    for (QObject *item : toggles) {
-        if (item->property("tag").toString() == QLatin1String("SpacedTiles")) {
-            item->setProperty("checked", true);
-            return;
-        }
-    }
+    checkedLayoutStyle = MENU_LAYOUT_STYLES.contains(stored) ? stored : SPACED_TILES;
+    Q_EMIT LayoutStyleChanged();
 }
 
 void RadioPage::Current_SizeChanged()

@@ -5,15 +5,18 @@
 //
 // Used on the user interface thread.
 
+#include "AsyncHandler.h"
 #include "ItemsViewInput.h"
 #include "PageToolBarHelper.h"
 #include "SizedPageItem.h"
 #include "WavoretPage.h"
 
+#include "model/base/BroadcastBreadcrumb.h"
 #include "viewmodels/WavoretViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -25,14 +28,23 @@ namespace Wavoret::Shared::Views {
 
 class RadioPage : public WavoretPage {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the page factory")
     // What the markup binds to: the root view model and the radio navigation's page state, which the
     // navigation module replaces at each activation.
     Q_PROPERTY(Wavoret::Shared::ViewModel::WavoretViewModel *ViewModel READ ViewModel NOTIFY ViewModelChanged)
-    Q_PROPERTY(QObject *PageState READ PageState NOTIFY PageStateChanged)
+    Q_PROPERTY(Wavoret::Shared::Model::PageStateModel::RadioPageStateModel *PageState READ PageState NOTIFY
+                   PageStateChanged)
     Q_PROPERTY(QString LayoutStyle READ LayoutStyle NOTIFY LayoutStyleChanged)
+    // The tag of the layout menu's checked toggle: the stored style, or the tiles when the menu has no
+    // toggle of it; none until the page has loaded.
+    Q_PROPERTY(QString CheckedLayoutStyle READ CheckedLayoutStyle NOTIFY LayoutStyleChanged)
     // The toolbar's title while the list has none.
     Q_PROPERTY(QString DefaultTitle READ DefaultTitle CONSTANT)
     Q_PROPERTY(Wavoret::Shared::Views::PageToolBarHelper *ToolBar READ ToolBar CONSTANT)
+    // The input of the tile grid and of the list: a phone opens a tile by its selection, a row by its tap.
+    Q_PROPERTY(Wavoret::Shared::Views::ItemsViewInput *GridInput READ GridInput CONSTANT)
+    Q_PROPERTY(Wavoret::Shared::Views::ItemsViewInput *ListInput READ ListInput CONSTANT)
 
 public:
     using PageToolBarStates = PageToolBarHelper::PageToolBarStates;
@@ -42,10 +54,13 @@ public:
     explicit RadioPage(QQmlEngine &engine);
 
     ViewModel::WavoretViewModel *ViewModel() const { return wavoretViewModel; }
-    QObject *PageState() const;
+    Model::PageStateModel::RadioPageStateModel *PageState() const;
     QString LayoutStyle() const;
+    QString CheckedLayoutStyle() const { return checkedLayoutStyle; }
     static QString DefaultTitle();
     PageToolBarHelper *ToolBar() { return &toolBar; }
+    ItemsViewInput *GridInput() { return &gridInput; }
+    ItemsViewInput *ListInput() { return &listInput; }
 
     // The toolbar's states for a window of that size on the family.
     static ToolBarStates GetToolBarStates(double width, double height, Common::DeviceFamily family)
@@ -54,18 +69,20 @@ public:
     }
 
 public slots:
-    QCoro::Task<> radioPage_Loaded();
+    AsyncHandler radioPage_Loaded();
     void Current_SizeChanged();
     // A group header that leads to its list.
-    QCoro::Task<> itemsView_HeaderClick(QObject *group);
-    QCoro::Task<> breadcrumbListBox_SelectionChanged(QObject *crumb);
-    QCoro::Task<> backButton_Click();
-    QCoro::Task<> homeButton_Click();
-    QCoro::Task<> pinButton_Click();
+    AsyncHandler itemsView_HeaderClick(Wavoret::Types::Base::BroadcastHomeGroupStructure *group);
+    // Once the page has loaded.
+    AsyncHandler breadcrumbListBox_SelectionChanged(Wavoret::Types::Base::BroadcastBreadcrumb *crumb);
+    AsyncHandler backButton_Click();
+    AsyncHandler homeButton_Click();
+    AsyncHandler pinButton_Click();
     void searchButton_Click();
     void closeButton_Click();
     void toolbarCommandBar_Click();
-    QCoro::Task<> layoutStyleMenuItem_Click();
+    // tag: the clicked toggle's style.
+    AsyncHandler layoutStyleMenuItem_Click(QString tag);
     void displayedStreamSettingsButton_Click();
 
 Q_SIGNALS:
@@ -87,7 +104,6 @@ private:
     void WatchNavigationModule();
     std::shared_ptr<ViewModel::ItemsViewNavigationViewModel> ItemsNavigation() const;
     std::shared_ptr<ViewModel::RadioNavigationViewModel> RadioNavigation() const;
-    QList<QObject *> LayoutItems() const;
 
     QPointer<ViewModel::WavoretViewModel> wavoretViewModel;
     std::shared_ptr<Types::Base::BroadcastAnswer> broadcastAnswer;
@@ -96,13 +112,11 @@ private:
     QMetaObject::Connection windowHeightWatch;
     QMetaObject::Connection navigationWatch;
     std::unique_ptr<SizedPageItem> sizedPage;
-    ItemsViewInput itemsInput;
+    ItemsViewInput gridInput;
+    ItemsViewInput listInput;
     PageToolBarHelper toolBar{QStringLiteral("RadioPage")};
-
-    QPointer<QObject> itemsListView;
-    QPointer<QObject> itemsGridView;
-    QPointer<QObject> breadcrumbListBox;
-    QPointer<QObject> controlContextFlyout;
+    QString checkedLayoutStyle;
+    bool breadcrumbsTakeSelections = false;
 };
 
 } // namespace Wavoret::Shared::Views

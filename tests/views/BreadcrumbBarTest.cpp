@@ -80,7 +80,7 @@ TEST_F(BreadcrumbBarTest, ThePickedCrumbReachesThePageAndOneThatLeadsNowhereCann
 {
     QQuickItem *bar = Bar(FAMILIES[0], RADIO, {radio, jazz, nowhere});
     ASSERT_NE(bar, nullptr);
-    QSignalSpy picked(bar, SIGNAL(selectionChanged(QObject*)));
+    QSignalSpy picked(bar, SIGNAL(selectionChanged(Wavoret::Types::Base::BroadcastBreadcrumb*)));
     const auto texts = Texts(bar);
     ASSERT_EQ(Words(texts), QStringList({QStringLiteral("Radio"), QStringLiteral("Jazz"), QStringLiteral("Late Night Jazz")}));
 

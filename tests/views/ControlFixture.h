@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         ProcessLogTest::SetUp();
-        Shared::Views::LogoImageProvider::Install(engine, [this] { return pictures.Address(); });
+        // By value: a request still queued when the test ends is served after the fixture is gone.
+        Shared::Views::LogoImageProvider::Install(engine, [address = pictures.Address()] { return address; });
     }
 
     // The control of the file below qrc:/Wavoret/qml/, made for the family and filling a shown window

@@ -17,6 +17,7 @@
 #include "modules/navigation/NavigationHelper.h"
 #include "views/ViewCustomControls/ItemsListRows.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QStyleHints>
@@ -168,6 +169,11 @@ TEST_F(ItemsListViewTest, EachKindOfEntryShowsItsTexts)
         EXPECT_EQ(Text(row, "rowTitle"), c.title);
         EXPECT_EQ(Text(row, "rowDetail"), c.detail);
         EXPECT_EQ(!Descendants(row, QStringLiteral("playPauseButtonArea")).isEmpty(), c.playable);
+        // a glyph only: a screen reader says its name
+        const QAccessibleInterface *context = QAccessible::queryAccessibleInterface(
+            Descendants(row, QStringLiteral("contextButton")).value(0));
+        ASSERT_NE(context, nullptr);
+        EXPECT_FALSE(context->text(QAccessible::Name).isEmpty());
     }
 
     // the service's replace events change the song in place: the row follows

@@ -3,6 +3,9 @@
 // signal, the entry's text and the tag; a tap also says whether the entry was the list's selected
 // item by then. The position is the last input's.
 
+#include "model/base/BroadcastBaseItem.h"
+#include "model/base/BroadcastHomeGroupStructure.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointF>
@@ -22,39 +25,67 @@ class ListInputLog : public QObject {
 public:
     explicit ListInputLog(QObject *list) : list(list)
     {
-        connect(list, SIGNAL(tapped(QObject*,QString,QPointF)), this, SLOT(Tapped(QObject*,QString,QPointF)));
-        connect(list, SIGNAL(doubleTapped(QObject*,QString,QPointF)), this, SLOT(DoubleTapped(QObject*,QString,QPointF)));
-        connect(list, SIGNAL(rightTapped(QObject*,QString,QPointF)), this, SLOT(RightTapped(QObject*,QString,QPointF)));
-        connect(list, SIGNAL(holding(QObject*,QString,QPointF)), this, SLOT(Holding(QObject*,QString,QPointF)));
-        connect(list, SIGNAL(itemClicked(QObject*,QString,QPointF)), this, SLOT(ItemClicked(QObject*,QString,QPointF)));
-        connect(list, SIGNAL(selectionChanged(QObject*,QPointF)), this, SLOT(SelectionChanged(QObject*,QPointF)));
-        connect(list, SIGNAL(pointerPressed()), this, SLOT(PointerPressed()));
-        connect(list, SIGNAL(keyPressed(int,QObject*,QObject*,QPointF)), this, SLOT(KeyPressed(int,QObject*,QObject*,QPointF)));
-        connect(list, SIGNAL(headerClicked(QObject*)), this, SLOT(HeaderClicked(QObject*)));
+        Listen("tapped", "Tapped", "(Item,QString,QPointF)");
+        Listen("doubleTapped", "DoubleTapped", "(Item,QString,QPointF)");
+        Listen("rightTapped", "RightTapped", "(Item,QString,QPointF)");
+        Listen("holding", "Holding", "(Item,QString,QPointF)");
+        Listen("itemClicked", "ItemClicked", "(Item,QString,QPointF)");
+        Listen("selectionChanged", "SelectionChanged", "(Item,QPointF)");
+        Listen("pointerPressed", "PointerPressed", "()");
+        Listen("keyPressed", "KeyPressed", "(int,Item,Group,QPointF)");
+        Listen("headerClicked", "HeaderClicked", "(Group)");
     }
 
     QStringList lines;
     QPointF position;
 
 public slots:
-    void Tapped(QObject *item, const QString &tag, QPointF at)
+    void Tapped(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF at)
     {
         const bool selected = list->property("selectedItem").value<QObject *>() == item;
         Add(QStringLiteral("tapped"), item, tag, at, selected ? QStringLiteral(" selected") : QString());
     }
-    void DoubleTapped(QObject *item, const QString &tag, QPointF at) { Add(QStringLiteral("doubleTapped"), item, tag, at); }
-    void RightTapped(QObject *item, const QString &tag, QPointF at) { Add(QStringLiteral("rightTapped"), item, tag, at); }
-    void Holding(QObject *item, const QString &tag, QPointF at) { Add(QStringLiteral("holding"), item, tag, at); }
-    void ItemClicked(QObject *item, const QString &tag, QPointF at) { Add(QStringLiteral("itemClicked"), item, tag, at); }
-    void SelectionChanged(QObject *item, QPointF at) { Add(QStringLiteral("selectionChanged"), item, {}, at); }
+    void DoubleTapped(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF at)
+    {
+        Add(QStringLiteral("doubleTapped"), item, tag, at);
+    }
+    void RightTapped(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF at)
+    {
+        Add(QStringLiteral("rightTapped"), item, tag, at);
+    }
+    void Holding(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF at)
+    {
+        Add(QStringLiteral("holding"), item, tag, at);
+    }
+    void ItemClicked(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF at)
+    {
+        Add(QStringLiteral("itemClicked"), item, tag, at);
+    }
+    void SelectionChanged(Wavoret::Types::Base::BroadcastBaseItem *item, QPointF at)
+    {
+        Add(QStringLiteral("selectionChanged"), item, {}, at);
+    }
     void PointerPressed() { lines << QStringLiteral("pointerPressed"); }
-    void KeyPressed(int key, QObject *item, QObject *group, QPointF topLeft)
+    void KeyPressed(int key, Wavoret::Types::Base::BroadcastBaseItem *item,
+                    Wavoret::Types::Base::BroadcastHomeGroupStructure *group, QPointF topLeft)
     {
         Add(QStringLiteral("keyPressed %1").arg(key), item, group ? QStringLiteral("in a group") : QString(), topLeft);
     }
-    void HeaderClicked(QObject *group) { lines << QStringLiteral("headerClicked ") + group->property("Title").toString(); }
+    void HeaderClicked(Wavoret::Types::Base::BroadcastHomeGroupStructure *group)
+    {
+        lines << QStringLiteral("headerClicked ") + group->Title();
+    }
 
 private:
+    // The list's signal to the slot of the same parameters; Item and Group stand for the entry's and the
+    // group's classes.
+    void Listen(const char *signal, const char *slot, QByteArray parameters)
+    {
+        parameters.replace("Item", "Wavoret::Types::Base::BroadcastBaseItem*")
+            .replace("Group", "Wavoret::Types::Base::BroadcastHomeGroupStructure*");
+        EXPECT_TRUE(connect(list, QByteArray("2") + signal + parameters, this, QByteArray("1") + slot + parameters)) << signal;
+    }
+
     void Add(const QString &what, QObject *item, const QString &tag, QPointF at, const QString &more = {})
     {
         const QString name = item ? item->property("text").toString() : QStringLiteral("-");

@@ -5,8 +5,6 @@
 #include "MessageCapture.h"
 #include "ProcessLogTest.h"
 #include "views/App.h"
-#include "views/CustomUIControls/DashboardDialogControl.h"
-#include "views/CustomUIControls/FooterDialogControl.h"
 #include "views/CustomUIControls/FooterPlayerControl.h"
 #include "views/CustomUIControls/NotificationsHolderControl.h"
 #include "views/DashboardPage.h"
@@ -127,12 +125,10 @@ const std::vector<Markup> &Markups()
                  {"itemsGridViewSearch", "QQuickItem"}, {"offlineModeGrid", "QQuickItem"},
                  {"offlineModeTextBlock", "QQuickLabel"}, {"offlineModeIcon", "QQuickImage"},
                  {"offlineModeButton", "QQuickButton"}})},
-        {"Views/CustomUIControls/DashboardDialogControl.qml",
-         [](QQmlEngine &engine) { return std::make_unique<DashboardDialogControl>(engine); },
+        {"Views/CustomUIControls/DashboardDialogControl.qml", MarkupOnly("Views/CustomUIControls/DashboardDialogControl.qml"),
          {{"dashboardDialogControl", "QQuickItem"}, {"webViewContainer", "QQuickLoader"},
           {"captionText", "QQuickLabel"}, {"captionPicture", "QQuickImage"}}},
-        {"Views/CustomUIControls/FooterDialogControl.qml",
-         [](QQmlEngine &engine) { return std::make_unique<FooterDialogControl>(engine); },
+        {"Views/CustomUIControls/FooterDialogControl.qml", MarkupOnly("Views/CustomUIControls/FooterDialogControl.qml"),
          {{"footerDialogControl", "QQuickItem"}, {"webViewContainer", "QQuickLoader"}}},
         // The shared context menu of both main pages, checked there.
         {"Views/CustomUIControls/ContextFlyout.qml", nullptr, {}},

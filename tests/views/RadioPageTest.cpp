@@ -173,14 +173,14 @@ TEST_F(RadioPageTest, ABreadcrumbNavigatesUnderTheLockAndAlwaysReleasesIt)
     // while another navigation holds the lock: ignored, and the lock stays the other's
     sent.clear();
     ActionLocker::Instance().LockActions();
-    QMetaObject::invokeMethod(bar, "selectionChanged", Q_ARG(QObject *, crumb.get()));
+    QMetaObject::invokeMethod(bar, "selectionChanged", Q_ARG(Wavoret::Types::Base::BroadcastBreadcrumb *, crumb.get()));
     QTest::qWait(50);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_TRUE(ActionLocker::Instance().ActionsAreLocked());
     ActionLocker::Instance().UnlockActions();
 
     answers.enqueue(GenreList({QStringLiteral("a")}));
-    QMetaObject::invokeMethod(bar, "selectionChanged", Q_ARG(QObject *, crumb.get()));
+    QMetaObject::invokeMethod(bar, "selectionChanged", Q_ARG(Wavoret::Types::Base::BroadcastBreadcrumb *, crumb.get()));
     ASSERT_TRUE(WaitUntil([this] { return !sent.isEmpty(); }));
     EXPECT_EQ(sent.first().path, HOME + QStringLiteral("genre/"));
     EXPECT_TRUE(WaitUntil([] { return !ActionLocker::Instance().ActionsAreLocked(); }));
@@ -193,7 +193,7 @@ TEST_F(RadioPageTest, ABreadcrumbNavigatesUnderTheLockAndAlwaysReleasesIt)
     };
     root.NavigationController()->SetLinks(std::move(throwing));
     root.NavigationController()->ActivateModule(root);
-    QMetaObject::invokeMethod(bar, "selectionChanged", Q_ARG(QObject *, crumb.get()));
+    QMetaObject::invokeMethod(bar, "selectionChanged", Q_ARG(Wavoret::Types::Base::BroadcastBreadcrumb *, crumb.get()));
     QTest::qWait(50);
     EXPECT_FALSE(ActionLocker::Instance().ActionsAreLocked());
 }
@@ -223,7 +223,8 @@ TEST_F(RadioPageTest, ATapIsHandledOnceHoweverOftenThePageIsShownAgain)
     root.NavigationController()->SetLinks(std::move(slow));
     root.NavigationController()->ActivateModule(root);
     Items().SetTimeoutForDoubleTapped(std::chrono::milliseconds(0));
-    QMetaObject::invokeMethod(Element("itemsGridView"), "tapped", Q_ARG(QObject *, tile.get()), Q_ARG(QString, QString()),
+    QMetaObject::invokeMethod(Element("itemsGridView"), "tapped",
+                              Q_ARG(Wavoret::Types::Base::BroadcastBaseItem *, tile.get()), Q_ARG(QString, QString()),
                               Q_ARG(QPointF, QPointF(10, 10)));
     ASSERT_TRUE(WaitUntil([&requests] { return requests > 0; }));
     EXPECT_TRUE(ActionLocker::Instance().ActionsAreLocked()) << "a second handler of the same tap let go of the lock";

@@ -83,23 +83,39 @@ std::shared_ptr<DialogInfo> FooterInfo(const Description &d)
     return info;
 }
 
+// The band's markup of each backend.
+template <class Control>
+constexpr const char *BAND = "Views/CustomUIControls/DashboardDialogControl.qml";
+template <>
+constexpr const char *BAND<FooterDialogControl> = "Views/CustomUIControls/FooterDialogControl.qml";
+
 class ServerDialogControlTest : public ControlFixture {
 protected:
-    // The control's band alone in a window of that size.
+    // The backend with its band alone in a window of that size.
     template <class Control>
     std::unique_ptr<Control> Shown(QSize size)
     {
+        band.reset();
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
-        auto control = std::make_unique<Control>(engine);
-        control->SetServiceServer(QLatin1String(SERVER));
-        auto *band = qobject_cast<QQuickItem *>(control->Root());
-        EXPECT_NE(band, nullptr);
-        if (band != nullptr)
-            band->setParentItem(window->contentItem());
+        auto backend = std::make_unique<Control>(engine);
+        backend->SetServiceServer(QLatin1String(SERVER));
+        band = std::make_unique<MarkupOnlyControl>(engine, QLatin1String(BAND<Control>));
+        auto *item = Band();
+        EXPECT_NE(item, nullptr);
+        if (item != nullptr) {
+            item->setProperty("control", QVariant::fromValue(backend.get()));
+            item->setParentItem(window->contentItem());
+        }
         window->show();
         EXPECT_TRUE(WaitUntil([this] { return window->isExposed(); }));
-        return control;
+        return backend;
+    }
+
+    void TearDown() override
+    {
+        band.reset();
+        ControlFixture::TearDown();
     }
 
     // A new height, which the window announces on a later turn of the loop.
@@ -110,11 +126,13 @@ protected:
         EXPECT_TRUE(!announced.isEmpty() || announced.wait());
     }
 
-    static QQuickItem *Band(const ServerDialogControl &control) { return qobject_cast<QQuickItem *>(control.Root()); }
-    static QString Caption(const ServerDialogControl &control)
+    QQuickItem *Band() const { return band ? qobject_cast<QQuickItem *>(band->Root()) : nullptr; }
+    QString Caption() const
     {
-        return Band(control)->findChild<QObject *>(QStringLiteral("captionText"))->property("text").toString();
+        return Band()->findChild<QObject *>(QStringLiteral("captionText"))->property("text").toString();
     }
+
+    std::unique_ptr<MarkupOnlyControl> band;
 };
 
 TEST_F(ServerDialogControlTest, BandHeightsByWindowFamilyAndTheServersHeight)
@@ -153,7 +171,7 @@ TEST_F(ServerDialogControlTest, BandHeightsByWindowFamilyAndTheServersHeight)
         }
         EXPECT_EQ(control->DialogControlHeight(), c.height);
         EXPECT_TRUE(control->DialogControlVisibility());
-        EXPECT_EQ(Band(*control)->height(), c.height);
+        EXPECT_EQ(Band()->height(), c.height);
         control.reset();
     }
 }
@@ -170,7 +188,7 @@ TEST_F(ServerDialogControlTest, TheBandFollowsItsWindowOnceShownAndClearsToNothi
     EXPECT_EQ(control->DialogControlHeight(), 86) << "a third of 600 is less than asked";
     Resize({1280, 1000});
     EXPECT_EQ(control->DialogControlHeight(), 300);
-    EXPECT_EQ(Caption(*control), QStringLiteral("Welcome")) << "no web view here: the caption stands in";
+    EXPECT_EQ(Caption(), QStringLiteral("Welcome")) << "no web view here: the caption stands in";
 
     // A description without content takes the band away, as a missing record does.
     control->SetBannerInfo(DialogType::DASHBOARD_INFO, DashboardInfo(Asking(300, std::nullopt, QString())),
@@ -178,8 +196,8 @@ TEST_F(ServerDialogControlTest, TheBandFollowsItsWindowOnceShownAndClearsToNothi
     EXPECT_FALSE(control->DialogControlVisibility());
     EXPECT_EQ(control->DialogControlSource(), QString());
     EXPECT_EQ(control->DialogControlHeight(), 0);
-    EXPECT_FALSE(Band(*control)->isVisible());
-    EXPECT_EQ(Band(*control)->implicitHeight(), 0);
+    EXPECT_FALSE(Band()->isVisible());
+    EXPECT_EQ(Band()->implicitHeight(), 0);
 
     control->SetBannerInfo(DialogType::DASHBOARD_INFO, DashboardInfo(Asking(300)), DeviceFamily::DESKTOP);
     ASSERT_TRUE(control->DialogControlVisibility());
@@ -187,8 +205,8 @@ TEST_F(ServerDialogControlTest, TheBandFollowsItsWindowOnceShownAndClearsToNothi
     EXPECT_EQ(control->CurrentDialogInfo(), nullptr);
     EXPECT_TRUE(control->IsDialogActive());
     EXPECT_FALSE(control->DialogControlVisibility());
-    EXPECT_EQ(Caption(*control), QString());
-    EXPECT_EQ(Band(*control)->implicitHeight(), 0) << "a collapsed band takes no room, whatever a resize computes";
+    EXPECT_EQ(Caption(), QString());
+    EXPECT_EQ(Band()->implicitHeight(), 0) << "a collapsed band takes no room, whatever a resize computes";
 }
 
 TEST_F(ServerDialogControlTest, AFooterDescriptionOnAPhoneOnlyChangesTheSource)
@@ -288,8 +306,8 @@ TEST_F(ServerDialogControlTest, AnAddressOffTheOriginShowsTheCaptionAndAPictureO
         control->SetBannerInfo(DialogType::DASHBOARD_INFO, DashboardInfo(description), DeviceFamily::DESKTOP);
         EXPECT_TRUE(control->WebContentAddress().isEmpty());
         EXPECT_EQ(control->PictureAddress(), c.picture ? QUrl(QLatin1String(c.content)) : QUrl());
-        EXPECT_EQ(Caption(*control), QStringLiteral("Welcome"));
-        EXPECT_FALSE(Band(*control)->findChild<QObject *>(QStringLiteral("webViewContainer"))->property("active").toBool());
+        EXPECT_EQ(Caption(), QStringLiteral("Welcome"));
+        EXPECT_FALSE(Band()->findChild<QObject *>(QStringLiteral("webViewContainer"))->property("active").toBool());
     }
 }
 

@@ -108,25 +108,14 @@ QRectF SceneRect(const QQuickItem *item)
 }
 
 // A command as the command module's are: it runs for a parameter it can execute.
-class FakeCommand : public QObject {
+class FakeCommand : public Shared::Command::ICommand {
     Q_OBJECT
 
 public:
-    Q_INVOKABLE bool CanExecute(const QVariant &) const { return true; }
-    Q_INVOKABLE void Execute(const QVariant &parameter) { executed << parameter.value<QObject *>(); }
+    bool CanExecute(const QVariant &) const override { return true; }
+    void Execute(const QVariant &parameter) override { executed << parameter.value<QObject *>(); }
 
     QList<QObject *> executed;
-};
-
-// The command module as the markup reads it: only its context shower.
-class FakeCommands : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QObject *ContextShower READ ContextShower CONSTANT)
-
-public:
-    QObject *ContextShower() { return &contextShower; }
-
-    FakeCommand contextShower;
 };
 
 class VariableGridViewTest : public ControlFixture {
@@ -393,8 +382,11 @@ TEST_F(VariableGridViewTest, OnlyAMouseOverATileShowsItsSurfaceMenuWhoseButtonsR
     QTest::mouseMove(window.get(), Center(Tile(grid, *jazz)));
     ASSERT_TRUE(strip(*jazz)->isVisible());
     QStringList tags;
-    for (QQuickItem *button : Descendants(strip(*jazz), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); }))
+    for (QQuickItem *button : Descendants(strip(*jazz), [](QQuickItem *item) { return item->inherits("QQuickAbstractButton"); })) {
         tags << button->objectName();
+        // an icon only: its text is what a screen reader and the tooltip say
+        EXPECT_FALSE(button->property("text").toString().isEmpty()) << button->objectName().toStdString();
+    }
     EXPECT_EQ(tags, QStringList({"PlayPause", "RadioRecord", "ItemNavigation", "ItemContextMenu"}));
 
     // The play button runs its command for the station; the record button has none yet and does nothing.
@@ -440,13 +432,13 @@ TEST_F(VariableGridViewTest, ATapOnATilesContextAreaAsksTheCommandsForTheTilesMe
     const Family &phone = FAMILIES[1];
     VariableGridView *grid = ShowGrid(phone, TileSize(phone), phone.window);
     ASSERT_NE(grid, nullptr);
-    FakeCommands commands;
-    grid->SetCommands(&commands);
+    FakeCommand contextShower;
+    grid->SetContextShower(&contextShower);
     ListInputLog log(grid);
     QQuickItem *area = Part(Tile(grid, *jazz), "contextMenuArea");
     ASSERT_TRUE(area != nullptr && area->isVisible());
     QTest::mouseClick(window.get(), Qt::LeftButton, {}, Center(area));
-    EXPECT_EQ(commands.contextShower.executed, QList<QObject *>{area});
+    EXPECT_EQ(contextShower.executed, QList<QObject *>{area});
     EXPECT_EQ(area->property("dataContext").value<QObject *>(), jazz.get());
     EXPECT_EQ(log.lines, QStringList{}) << "the tile itself is not tapped";
 }

@@ -8,10 +8,9 @@ constexpr double LEAST_WINDOW_PARTS = 3.0;
 
 } // namespace
 
-DashboardDialogControl::DashboardDialogControl(QQmlEngine &engine)
-    : ServerDialogControl(engine, QStringLiteral("Views/CustomUIControls/DashboardDialogControl.qml"))
+DashboardDialogControl::DashboardDialogControl(const QQmlEngine &engine, QObject *parent)
+    : ServerDialogControl(engine, parent)
 {
-    InitializeComponent();
 }
 
 std::shared_ptr<ServerDialogControl::DialogDescription> DashboardDialogControl::Description() const

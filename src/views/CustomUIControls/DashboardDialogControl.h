@@ -1,6 +1,9 @@
 #pragma once
-// The band of the dashboard page that shows the service's dashboard dialog: as high as the service asks
-// while that stays within a third of the window, else 86; nothing on a phone held sideways.
+// The backend of the dashboard page's band of the service's dashboard dialog: as high as the service
+// asks while that stays within a third of the window, else 86; nothing on a phone held sideways. The
+// page owns it and hands it to the band its markup declares:
+//
+//     DashboardDialogControl { control: root.page.DashboardDialog }
 //
 // Used on the user interface thread.
 
@@ -8,11 +11,14 @@
 
 namespace Wavoret::Shared::Views {
 
-class DashboardDialogControl : public ServerDialogControl {
+// The base in full: QML's tooling does not resolve a relative name.
+class DashboardDialogControl : public Wavoret::Shared::Views::ServerDialogControl {
     Q_OBJECT
+    QML_NAMED_ELEMENT(DashboardDialogControlBackend)
+    QML_UNCREATABLE("made by the page that holds the band")
 
 public:
-    explicit DashboardDialogControl(QQmlEngine &engine);
+    explicit DashboardDialogControl(const QQmlEngine &engine, QObject *parent = nullptr);
 
     void SetDashboardDialog() { ShowDialog(true); }
 

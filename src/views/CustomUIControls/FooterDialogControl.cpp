@@ -10,10 +10,9 @@ constexpr double LEAST_WINDOW_HEIGHT = 600.0;
 
 } // namespace
 
-FooterDialogControl::FooterDialogControl(QQmlEngine &engine)
-    : ServerDialogControl(engine, QStringLiteral("Views/CustomUIControls/FooterDialogControl.qml"))
+FooterDialogControl::FooterDialogControl(const QQmlEngine &engine, QObject *parent)
+    : ServerDialogControl(engine, parent)
 {
-    InitializeComponent();
 }
 
 void FooterDialogControl::SetFooterdDialog()

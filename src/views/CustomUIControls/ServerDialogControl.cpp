@@ -2,13 +2,11 @@
 
 #include "DialogWebContent.h"
 
+#include "common/logs/ImprovedLogger.h"
 #include "common/settings/LocalSettings.h"
 #include "model/ForQml.h"
 #include "modules/session/SessionControllerModule.h"
 #include "views/LinkLauncher.h"
-
-#include <QQuickItem>
-#include <QQuickWindow>
 
 namespace Wavoret::Shared::Views {
 
@@ -26,37 +24,15 @@ double SettingHeightOf(const ServerDialogControl::DialogDescription &description
 
 } // namespace
 
-ServerDialogControl::ServerDialogControl(QQmlEngine &engine, const QString &markupPath)
-    : MarkupComponent(engine, ModuleUrl(markupPath)), webViewAvailable(DialogWebContent::IsAvailable(engine))
+ServerDialogControl::ServerDialogControl(const QQmlEngine &engine, QObject *parent)
+    : QObject(parent), webViewAvailable(DialogWebContent::IsAvailable(engine))
 {
 }
 
-void ServerDialogControl::Connect()
+void ServerDialogControl::Current_SizeChanged(QSizeF window)
 {
-    auto *item = qobject_cast<QQuickItem *>(Root());
-    if (item == nullptr)
-        return;
-    connect(item, &QQuickItem::windowChanged, this, &ServerDialogControl::WatchWindow);
-    WatchWindow(item->window());
-}
-
-void ServerDialogControl::WatchWindow(QQuickWindow *window)
-{
-    QObject::disconnect(windowWidthWatch);
-    QObject::disconnect(windowHeightWatch);
-    if (window == nullptr)
-        return;
-    windowWidthWatch = connect(window, &QWindow::widthChanged, this, &ServerDialogControl::Current_SizeChanged);
-    windowHeightWatch = connect(window, &QWindow::heightChanged, this, &ServerDialogControl::Current_SizeChanged);
-    Current_SizeChanged();
-}
-
-void ServerDialogControl::Current_SizeChanged()
-{
-    const auto *item = qobject_cast<QQuickItem *>(Root());
-    const QQuickWindow *window = item ? item->window() : nullptr;
-    if (window != nullptr)
-        windowSize = window->size();
+    if (!window.isEmpty())
+        windowSize = window;
     if (isDialogActive)
         SetDialogSize();
 }
@@ -156,7 +132,9 @@ bool ServerDialogControl::AcceptNavigation(const QUrl &address, bool linkClicked
 
 void ServerDialogControl::WebContentFailed()
 {
-    Report(ClassName() + QStringLiteral(" : WebContentFailed"), QString());
+    const QString name = QLatin1String(metaObject()->className());
+    Common::Logs::ImprovedLogger::Instance().AddToLog(
+        {name.mid(name.lastIndexOf(QLatin1Char(':')) + 1) + QStringLiteral(" : WebContentFailed"), QString()});
     webContentFailed = true;
     Q_EMIT ContentChanged();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the two dialog bands of the service share: the server's dialog record, whether and how high the
-// band shows, and what it shows of the dialog's content. The band re-sizes itself with its window once it
-// has been shown or cleared. Content the web view may show is a page of the service's own https origin
+// band shows, and what it shows of the dialog's content. The band's markup (DialogBand.qml) binds to it
+// and tells it its window's size; the band re-sizes itself with its window once it has been shown or
+// cleared. Content the web view may show is a page of the service's own https origin
 // (DialogWebContent); for any other address, without a web view or when the page cannot be loaded, the
 // band shows the dialog's caption (and its picture). Links of the page open in the desktop's browser.
 //
@@ -9,16 +10,16 @@
 
 #include "model/clientinfo/DialogInfo.h"
 #include "model/enums/ApplicationEnums.h"
-#include "views/MarkupComponent.h"
 
 #include <QElapsedTimer>
-#include <QMetaObject>
+#include <QObject>
 #include <QSizeF>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
-class QQuickWindow;
+class QQmlEngine;
 
 namespace Wavoret::Shared::ViewModel::Modules::Session {
 class SessionControllerModule;
@@ -26,8 +27,10 @@ class SessionControllerModule;
 
 namespace Wavoret::Shared::Views {
 
-class ServerDialogControl : public MarkupComponent {
+class ServerDialogControl : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(ServerDialogControlBackend)
+    QML_UNCREATABLE("the bands' backends are made by their pages")
     Q_PROPERTY(Wavoret::Types::ClientInfo::DialogInfo *CurrentDialogInfo READ qml_CurrentDialogInfo NOTIFY
                    CurrentDialogInfoChanged)
     Q_PROPERTY(bool IsDialogActive READ IsDialogActive NOTIFY IsDialogActiveChanged)
@@ -79,7 +82,8 @@ public:
     Q_INVOKABLE void WebContentFailed();
 
 public slots:
-    void Current_SizeChanged();
+    // The band's window has that size now; an empty size (no window) keeps the last one.
+    void Current_SizeChanged(QSizeF window);
 
 Q_SIGNALS:
     void PropertyChanged(const QString &name);
@@ -91,7 +95,8 @@ Q_SIGNALS:
     void ContentChanged();
 
 protected:
-    ServerDialogControl(QQmlEngine &engine, const QString &markupPath);
+    // engine: where the band's markup is made, which decides whether a web view can be.
+    ServerDialogControl(const QQmlEngine &engine, QObject *parent);
 
     // The shared steps of showing; showBand false stops after the source and leaves the band as it was.
     void ShowDialog(bool showBand);
@@ -102,8 +107,6 @@ protected:
     // A band of the record that was stored.
     virtual void ShowStoredDialog() = 0;
 
-    void Connect() override;
-
 private:
     Types::ClientInfo::DialogInfo *qml_CurrentDialogInfo() const;
     void SetSource(const QString &source, const QString &caption);
@@ -113,7 +116,6 @@ private:
     void set_IsDialogActive(bool value);
     void set_DialogControlVisibility(bool value);
     void set_DialogControlHeight(double value);
-    void WatchWindow(QQuickWindow *window);
 
     std::shared_ptr<DialogInfo> currentDialogInfo;
     bool isDialogActive = false;
@@ -126,8 +128,6 @@ private:
     QSizeF windowSize;
     QString serviceServer;
     bool webViewAvailable = false;
-    QMetaObject::Connection windowWidthWatch;
-    QMetaObject::Connection windowHeightWatch;
     QElapsedTimer userInput;
 };
 

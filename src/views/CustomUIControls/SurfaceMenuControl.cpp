@@ -75,11 +75,6 @@ void SurfaceMenuControl::GenerateMenuCommandList(const std::shared_ptr<Types::Ba
     Q_EMIT borderColorChanged();
 }
 
-void SurfaceMenuControl::SetCommandControllerModule(QObject *commandController)
-{
-    commandControllerModule = commandController;
-}
-
 void SurfaceMenuControl::ButtonClick(int row) const
 {
     const auto *button = qobject_cast<const SurfaceMenuButton *>(menuCommandsList.At(row).get());

@@ -54,9 +54,6 @@ public:
     // Appends the buttons of the item kind's set (the list is emptied only by Hide) and colours the
     // border. An item of another kind adds no button and keeps the current set.
     void GenerateMenuCommandList(const std::shared_ptr<Types::Base::BroadcastBaseItem> &broadcastBaseItem);
-    // Not owned; may be null.
-    void SetCommandControllerModule(QObject *commandController);
-
     // The button of that row runs its command with its parameter; one without a command does nothing.
     Q_INVOKABLE void ButtonClick(int row) const;
 
@@ -71,7 +68,6 @@ private:
     bool shownConstantly = false;
     Wavoret::Model::RecordListModel menuCommandsList;
     QColor borderColor;
-    QPointer<QObject> commandControllerModule;
     std::shared_ptr<SurfaceMenuSet> currentSet;
 };
 

@@ -5,7 +5,8 @@
 
 namespace Wavoret::Shared::Views::ViewCustomControls {
 
-class ArtistGridView : public VariableGridView {
+// The base in full: QML's tooling does not resolve a relative name.
+class ArtistGridView : public Wavoret::Shared::Views::ViewCustomControls::VariableGridView {
     Q_OBJECT
     QML_NAMED_ELEMENT(ArtistGridViewBase)
 

@@ -3,9 +3,6 @@
 #include "VariableGridView.h"
 
 #include "common/settings/LocalSettings.h"
-#include "model/base/BroadcastBaseItem.h"
-#include "modules/surfacemenu/SurfaceMenuHelper.h"
-#include "views/CustomUIControls/SurfaceMenuControl.h"
 
 #include <QHoverEvent>
 #include <QPointingDevice>
@@ -19,10 +16,16 @@ bool VariableGrid::IsTouchMode()
     return Common::Settings::LocalSettings::DeviceFamily() == Common::DeviceFamily::MOBILE;
 }
 
-void VariableGrid::SetDataContext(QObject *value)
+void VariableGrid::SetDataContext(Types::Base::BroadcastBaseItem *value)
 {
     dataContext = value;
     Q_EMIT dataContextChanged();
+}
+
+void VariableGrid::SetSurfaceMenu(SurfaceMenuControl *value)
+{
+    surfaceMenu = value;
+    Q_EMIT surfaceMenuChanged();
 }
 
 void VariableGrid::componentComplete()
@@ -53,17 +56,14 @@ void VariableGrid::VariableGrid_Loaded()
     Q_EMIT gridViewChanged();
 
     isTouchMode = IsTouchMode();
-    surfaceMenuControl = findChild<SurfaceMenuControl *>(QStringLiteral("surfaceMenuControl"));
-    contextMenuArea = findChild<QQuickItem *>(QStringLiteral("contextMenuArea"));
-    if (surfaceMenuControl)
-        surfaceMenuControl->SetCommandControllerModule(
-            ViewModel::Modules::SurfaceMenu::SurfaceMenuHelper::Instance().CommandController());
-    if (surfaceMenuControl && surfaceMenuControl->ShownConstantly()) {
-        surfaceMenuControl->Show();
+    if (surfaceMenu && surfaceMenu->ShownConstantly()) {
+        surfaceMenu->Show();
         return;
     }
-    if (isTouchMode && contextMenuArea)
-        contextMenuArea->setVisible(true);
+    if (isTouchMode && !contextMenuAreaVisible) {
+        contextMenuAreaVisible = true;
+        Q_EMIT contextMenuAreaVisibleChanged();
+    }
     setAcceptHoverEvents(true);
 }
 
@@ -74,25 +74,25 @@ void VariableGrid::VariableGrid_Unloaded()
 
 bool VariableGrid::FollowsPointer() const
 {
-    return !isTouchMode && item && surfaceMenuControl && !surfaceMenuControl->ShownConstantly();
+    return !isTouchMode && item && surfaceMenu && !surfaceMenu->ShownConstantly();
 }
 
 void VariableGrid::hoverEnterEvent(QHoverEvent *event)
 {
     if (isTouchMode)
         return;
-    item = qobject_cast<Types::Base::BroadcastBaseItem *>(dataContext);
+    item = dataContext;
     const QPointingDevice *device = event->pointingDevice();
     const bool mouse = device != nullptr && device->type() == QInputDevice::DeviceType::Mouse && gridView &&
                        gridView->PointerIsMouse();
     if (FollowsPointer() && mouse)
-        surfaceMenuControl->Show();
+        surfaceMenu->Show();
 }
 
 void VariableGrid::hoverLeaveEvent(QHoverEvent *)
 {
     if (FollowsPointer())
-        surfaceMenuControl->Hide();
+        surfaceMenu->Hide();
 }
 
 } // namespace Wavoret::Shared::Views::ViewCustomControls

@@ -1,20 +1,18 @@
 #pragma once
-// The root of one tile of a tile grid. Once the tile is in a window it finds its surface menu
-// ("surfaceMenuControl") and its context-menu area ("contextMenuArea") and hands the menu the
-// command module: a menu shown constantly is shown at once; otherwise a mouse entering the tile
-// shows it and leaving hides it, while pen and touch never open it. In touch mode (the phone's
-// family) the context-menu area is shown instead and the pointer is not followed. Leaving the window
-// stops following the pointer.
+// The root of one tile of a tile grid, whose markup hands it the tile's surface menu. Once the tile
+// is in a window, a menu shown constantly is shown at once; otherwise a mouse entering the tile shows
+// it and leaving hides it, while pen and touch never open it. In touch mode (the phone's family) the
+// context-menu area shows instead and the pointer is not followed. Leaving the window stops
+// following the pointer.
 //
 // Used on the user interface thread.
+
+#include "model/base/BroadcastBaseItem.h"
+#include "views/CustomUIControls/SurfaceMenuControl.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-namespace Wavoret::Shared::Views {
-class SurfaceMenuControl;
-}
 
 namespace Wavoret::Shared::Views::ViewCustomControls {
 
@@ -24,7 +22,13 @@ class VariableGrid : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // The tile's entry.
-    Q_PROPERTY(QObject *dataContext READ DataContext WRITE SetDataContext NOTIFY dataContextChanged)
+    Q_PROPERTY(Wavoret::Types::Base::BroadcastBaseItem *dataContext READ DataContext WRITE SetDataContext NOTIFY
+                   dataContextChanged)
+    // The tile's surface menu, if it has one.
+    Q_PROPERTY(Wavoret::Shared::Views::SurfaceMenuControl *surfaceMenu READ SurfaceMenu WRITE SetSurfaceMenu NOTIFY
+                   surfaceMenuChanged)
+    // The tile's context-menu area shows: in touch mode, once the tile is in a window.
+    Q_PROPERTY(bool contextMenuAreaVisible READ ContextMenuAreaVisible NOTIFY contextMenuAreaVisibleChanged)
     // The grid the tile lies in, once the tile is in a window; its sizes place the tile.
     Q_PROPERTY(Wavoret::Shared::Views::ViewCustomControls::VariableGridView *gridView READ GridView NOTIFY
                    gridViewChanged)
@@ -34,12 +38,17 @@ public:
 
     static bool IsTouchMode();
 
-    QObject *DataContext() const { return dataContext; }
-    void SetDataContext(QObject *value);
+    Types::Base::BroadcastBaseItem *DataContext() const { return dataContext; }
+    void SetDataContext(Types::Base::BroadcastBaseItem *value);
+    SurfaceMenuControl *SurfaceMenu() const { return surfaceMenu; }
+    void SetSurfaceMenu(SurfaceMenuControl *value);
+    bool ContextMenuAreaVisible() const { return contextMenuAreaVisible; }
     VariableGridView *GridView() const { return gridView; }
 
 Q_SIGNALS:
     void dataContextChanged();
+    void surfaceMenuChanged();
+    void contextMenuAreaVisibleChanged();
     void gridViewChanged();
 
 protected:
@@ -53,13 +62,13 @@ private:
     void VariableGrid_Unloaded();
     bool FollowsPointer() const;
 
-    QPointer<QObject> dataContext;
+    QPointer<Types::Base::BroadcastBaseItem> dataContext;
+    QPointer<SurfaceMenuControl> surfaceMenu;
     QPointer<VariableGridView> gridView;
-    QPointer<SurfaceMenuControl> surfaceMenuControl;
-    QPointer<QQuickItem> contextMenuArea;
     // Taken from the data context when the mouse enters.
-    QPointer<QObject> item;
+    QPointer<Types::Base::BroadcastBaseItem> item;
     bool isTouchMode = false;
+    bool contextMenuAreaVisible = false;
 };
 
 } // namespace Wavoret::Shared::Views::ViewCustomControls

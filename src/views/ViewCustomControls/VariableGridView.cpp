@@ -104,12 +104,12 @@ void VariableGridView::SetItemClickEnabled(bool value)
     Q_EMIT itemClickEnabledChanged();
 }
 
-void VariableGridView::SetCommands(QObject *value)
+void VariableGridView::SetContextShower(Command::ICommand *value)
 {
-    if (commands == value)
+    if (contextShower == value)
         return;
-    commands = value;
-    Q_EMIT commandsChanged();
+    contextShower = value;
+    Q_EMIT contextShowerChanged();
 }
 
 void VariableGridView::MyGridViewSizeChanged(qreal newWidth)
@@ -152,7 +152,7 @@ void VariableGridView::Relayout()
     rows.Rebuild(source, maxRowsOrColumns);
 }
 
-void VariableGridView::Select(QObject *item, QPointF position)
+void VariableGridView::Select(Item *item, QPointF position)
 {
     if (selectedItem == item)
         return;
@@ -162,7 +162,7 @@ void VariableGridView::Select(QObject *item, QPointF position)
         Q_EMIT selectionChanged(item, position);
 }
 
-void VariableGridView::Click(QObject *item, const QString &tag, QPointF position)
+void VariableGridView::Click(Item *item, const QString &tag, QPointF position)
 {
     if (itemClickEnabled)
         Q_EMIT itemClicked(item, tag, position);
@@ -214,12 +214,21 @@ void VariableGridView::TileKeyPressed(int key, VariableGrid *tile)
     }
 }
 
-void VariableGridView::HeaderKeyPressed(int key, QQuickItem *header, QObject *group)
+bool VariableGridView::FocusFirstTile()
+{
+    QQuickItem *first = nextItemInFocusChain(true);
+    if (first == nullptr || !isAncestorOf(first))
+        return false;
+    first->forceActiveFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void VariableGridView::HeaderKeyPressed(int key, QQuickItem *header, Group *group)
 {
     Q_EMIT keyPressed(key, nullptr, group, header != nullptr ? header->mapToScene(QPointF()) : QPointF());
 }
 
-void VariableGridView::HeaderClick(QObject *group)
+void VariableGridView::HeaderClick(Group *group)
 {
     Q_EMIT headerClicked(group);
 }

@@ -4,13 +4,16 @@
 // columns as whole cells fit into the grid's width. The markup
 // (Views/ViewCustomControls/VariableGridView.qml) makes only the rows in view and forwards the input
 // on a tile or header here; the grid raises it with the tile's entry, the tag of the innermost
-// tagged element under the pointer and the position in the window. A tap selects the tile before
-// it is raised.
+// tagged element under the pointer and the position in the window, and the markup hands it on to
+// the page's list input. A tap selects the tile before it is raised.
 //
 // Used on the user interface thread.
 
 #include "TileGridRows.h"
 
+#include "model/base/BroadcastBaseItem.h"
+#include "model/base/BroadcastHomeGroupStructure.h"
+#include "modules/command/ICommand.h"
 #include "modules/model/GroupedCollectionSource.h"
 
 #include <QPointer>
@@ -31,12 +34,16 @@ class VariableGridView : public QQuickItem {
     Q_PROPERTY(qreal itemHeight READ ItemHeight WRITE SetItemHeight NOTIFY itemHeightChanged)
     Q_PROPERTY(int maxRowsOrColumns READ MaxRowsOrColumns WRITE SetMaxRowsOrColumns NOTIFY maxRowsOrColumnsChanged)
     Q_PROPERTY(bool itemClickEnabled READ ItemClickEnabled WRITE SetItemClickEnabled NOTIFY itemClickEnabledChanged)
-    Q_PROPERTY(QObject *selectedItem READ SelectedItem NOTIFY selectedItemChanged)
+    Q_PROPERTY(Wavoret::Types::Base::BroadcastBaseItem *selectedItem READ SelectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(Wavoret::Shared::Views::ViewCustomControls::TileGridRows *rows READ Rows CONSTANT)
-    // The command module: the tiles' context buttons run its ContextShower.
-    Q_PROPERTY(QObject *commands READ Commands WRITE SetCommands NOTIFY commandsChanged)
+    // What the tiles' context buttons run.
+    Q_PROPERTY(Wavoret::Shared::Command::ICommand *contextShower READ ContextShower WRITE SetContextShower NOTIFY
+                   contextShowerChanged)
 
 public:
+    using Item = Types::Base::BroadcastBaseItem;
+    using Group = Types::Base::BroadcastHomeGroupStructure;
+
     static constexpr int MAX_ROWS_OR_COLUMNS = 3;
 
     explicit VariableGridView(QQuickItem *parent = nullptr);
@@ -56,10 +63,10 @@ public:
     void SetMaxRowsOrColumns(int value);
     bool ItemClickEnabled() const { return itemClickEnabled; }
     void SetItemClickEnabled(bool value);
-    QObject *SelectedItem() const { return selectedItem; }
+    Item *SelectedItem() const { return selectedItem; }
     TileGridRows *Rows() { return &rows; }
-    QObject *Commands() const { return commands; }
-    void SetCommands(QObject *value);
+    Command::ICommand *ContextShower() const { return contextShower; }
+    void SetContextShower(Command::ICommand *value);
 
     // Sets the columns for the grid's new width.
     void MyGridViewSizeChanged(qreal newWidth);
@@ -75,8 +82,10 @@ public:
     Q_INVOKABLE void TilePressed();
     // A key on the focused tile; Return, Enter and Space also click it.
     Q_INVOKABLE void TileKeyPressed(int key, Wavoret::Shared::Views::ViewCustomControls::VariableGrid *tile);
-    Q_INVOKABLE void HeaderKeyPressed(int key, QQuickItem *header, QObject *group);
-    Q_INVOKABLE void HeaderClick(QObject *group);
+    // The first tile or header of the focus chain takes the focus; false when the grid has none.
+    Q_INVOKABLE bool FocusFirstTile();
+    Q_INVOKABLE void HeaderKeyPressed(int key, QQuickItem *header, Wavoret::Types::Base::BroadcastHomeGroupStructure *group);
+    Q_INVOKABLE void HeaderClick(Wavoret::Types::Base::BroadcastHomeGroupStructure *group);
 
 Q_SIGNALS:
     void sourceChanged();
@@ -85,18 +94,19 @@ Q_SIGNALS:
     void maxRowsOrColumnsChanged();
     void itemClickEnabledChanged();
     void selectedItemChanged();
-    void commandsChanged();
+    void contextShowerChanged();
 
-    void tapped(QObject *item, const QString &tag, QPointF position);
-    void doubleTapped(QObject *item, const QString &tag, QPointF position);
-    void rightTapped(QObject *item, const QString &tag, QPointF position);
-    void holding(QObject *item, const QString &tag, QPointF position);
+    void tapped(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF position);
+    void doubleTapped(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF position);
+    void rightTapped(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF position);
+    void holding(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF position);
     void pointerPressed();
     // Only while itemClickEnabled.
-    void itemClicked(QObject *item, const QString &tag, QPointF position);
-    void selectionChanged(QObject *item, QPointF position);
-    void keyPressed(int key, QObject *item, QObject *group, QPointF topLeft);
-    void headerClicked(QObject *group);
+    void itemClicked(Wavoret::Types::Base::BroadcastBaseItem *item, const QString &tag, QPointF position);
+    void selectionChanged(Wavoret::Types::Base::BroadcastBaseItem *item, QPointF position);
+    void keyPressed(int key, Wavoret::Types::Base::BroadcastBaseItem *item,
+                    Wavoret::Types::Base::BroadcastHomeGroupStructure *group, QPointF topLeft);
+    void headerClicked(Wavoret::Types::Base::BroadcastHomeGroupStructure *group);
 
 protected:
     VariableGridView(qreal defaultItemWidth, qreal defaultItemHeight, QQuickItem *parent);
@@ -107,16 +117,16 @@ protected:
 
 private:
     void Relayout();
-    void Select(QObject *item, QPointF position);
-    void Click(QObject *item, const QString &tag, QPointF position);
+    void Select(Item *item, QPointF position);
+    void Click(Item *item, const QString &tag, QPointF position);
 
     QPointer<Model::GroupedCollectionSource> source;
     qreal itemWidth;
     qreal itemHeight;
     int maxRowsOrColumns = MAX_ROWS_OR_COLUMNS;
     bool itemClickEnabled = false;
-    QPointer<QObject> selectedItem;
-    QPointer<QObject> commands;
+    QPointer<Item> selectedItem;
+    QPointer<Command::ICommand> contextShower;
     TileGridRows rows;
     QPointer<QQuickWindow> watchedWindow;
     bool pointerIsMouse = true;

@@ -8,6 +8,7 @@
 
 namespace Wavoret::Shared::Converters::General {
 
+// The base in full: QML's tooling does not resolve a relative name.
 class FullTitleNameConverter : public Wavoret::Shared::Converters::ValueConverter {
     Q_OBJECT
     QML_ELEMENT

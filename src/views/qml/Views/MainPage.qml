@@ -179,12 +179,17 @@ Page {
                 }
             }
 
-            // Where the band of the service's footer dialog goes: over the footer, as high as the band.
+            // The band of the service's footer dialog: over the footer, as high as the band.
             Item {
                 id: footerInfoDialogArea
                 objectName: "footerInfoDialogArea"
                 anchors { left: footer.left; right: parent.right; bottom: footer.top }
-                height: children.length > 0 ? children[0].implicitHeight : 0
+                height: footerBand.implicitHeight
+
+                FooterDialogControl {
+                    id: footerBand
+                    control: root.page.FooterDialog
+                }
             }
 
             Rectangle {

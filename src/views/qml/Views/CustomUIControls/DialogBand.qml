@@ -1,18 +1,26 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import Wavoret
 
-// A band of a service dialog as high and as visible as its code says: the service's page in a web
-// view when the code gives its address (DialogWebView.qml, a file of its own so that a missing web
-// view module only leaves the band without it), else the dialog's caption beside its picture.
+// A band of a service dialog as high and as visible as its backend says: the service's page in a web
+// view when the backend gives its address (DialogWebView.qml, a file of its own so that a missing web
+// view module only leaves the band without it), else the dialog's caption beside its picture. The
+// band tells its backend the size of its window.
 Item {
     id: band
-    property QtObject page
-    readonly property url address: page?.WebContentAddress ?? ""
+    // Handed over by the markup that declares the band, after the band is made.
+    property ServerDialogControlBackend control: null
+    readonly property string address: String(control?.WebContentAddress ?? "")
+    readonly property string picture: String(control?.PictureAddress ?? "")
+    readonly property size windowSize: Qt.size(Window.width, Window.height)
+
+    onWindowSizeChanged: band.control?.Current_SizeChanged(band.windowSize)
+    onControlChanged: band.control?.Current_SizeChanged(band.windowSize)
 
     width: parent ? parent.width : 0
-    visible: page?.DialogControlVisibility ?? false
-    implicitHeight: visible ? (page?.DialogControlHeight ?? 0) : 0
+    visible: control?.DialogControlVisibility ?? false
+    implicitHeight: visible ? (control?.DialogControlHeight ?? 0) : 0
     height: implicitHeight
     clip: true
 
@@ -30,10 +38,10 @@ Item {
                 objectName: "captionPicture"
                 height: parent.height
                 width: visible ? height : 0
-                visible: (band.page?.PictureAddress ?? "").toString() !== ""
+                visible: band.picture !== ""
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
-                source: visible ? "image://logo/" + band.page.PictureAddress : ""
+                source: visible ? "image://logo/" + band.picture : ""
                 // the provider keeps its own cache; Qt's is shared between engines and outlives them
                 cache: false
             }
@@ -41,7 +49,7 @@ Item {
                 objectName: "captionText"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - x
-                text: band.page?.CaptionText ?? ""
+                text: band.control?.CaptionText ?? ""
                 font.pixelSize: 18
                 elide: Text.ElideRight
             }
@@ -52,10 +60,10 @@ Item {
         id: webViewContainer
         objectName: "webViewContainer"
         anchors.fill: parent
-        active: band.address.toString() !== ""
+        active: band.address !== ""
         source: "DialogWebView.qml"
         onLoaded: {
-            item.band = Qt.binding(() => band.page)
+            item.band = Qt.binding(() => band.control)
             item.url = Qt.binding(() => band.address)
         }
     }

@@ -30,6 +30,7 @@ Rectangle {
     property bool isFavourite: false
     // Opened under the command button when the page asks for it.
     property Menu contextMenu: null
+    property alias placeholderText: searchTextBox.placeholderText
     // SearchMaxWidth and TitleMaxWidth of its size module, the search box's query and clear command.
     property WavoretViewModel viewModel: null
     readonly property SizeControllerModule sizeController: viewModel?.SizeController ?? null
@@ -39,6 +40,9 @@ Rectangle {
     readonly property string widthState: helper?.WidthState ?? "VisualSize_Desktop_ToolBar_0"
     readonly property string sizeState: helper?.SizeState ?? "VisualSize_Desktop_ToolBar_Small_Size"
     readonly property bool searching: helper?.Searching ?? false
+
+    // Where the keys lead up from a page's tiles.
+    function focusSearchBox() { searchTextBox.forceActiveFocus(Qt.TabFocusReason) }
 
     signal backClicked()
     signal homeClicked()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import Wavoret
+import Wavoret.Model
 
 // The trail above a directory list: the list answer's breadcrumbs, or the page's last breadcrumb
 // alone while the answer has none. Crumbs take the selectors' templates for the page: an enabled
@@ -12,17 +13,23 @@ ListView {
     objectName: "breadcrumbListBox"
 
     property int page: 0
-    property QtObject breadcrumb: null
-    property var trail: []
-    readonly property QtObject selectedItem: d.selected
+    property BroadcastBreadcrumb breadcrumb: null
+    property list<BroadcastBreadcrumb> trail
+    readonly property BroadcastBreadcrumb selectedItem: d.selected
 
     // The user picked a crumb.
-    signal selectionChanged(QtObject crumb)
+    signal selectionChanged(BroadcastBreadcrumb crumb)
 
     QtObject {
         id: d
-        property QtObject selected: null
+        property BroadcastBreadcrumb selected: null
+        // Each shown crumb with its text and whether it can be picked.
         property var crumbs: []
+    }
+
+    function pick(crumb: BroadcastBreadcrumb) {
+        d.selected = crumb;
+        selectionChanged(crumb);
     }
 
     // The crumbs as plain values: a breadcrumb's members do not notify, so nothing binds to them.
@@ -55,19 +62,21 @@ ListView {
         id: crumb
         required property var modelData
         required property int index
+        readonly property BreadcrumbBar bar: ListView.view as BreadcrumbBar
         readonly property bool pickable: modelData.pickable
-        readonly property int textSize: Math.max(12, Math.round(root.height * 0.4))
+        readonly property bool last: index === bar.count - 1
+        readonly property int textSize: Math.max(12, Math.round(bar.height * 0.4))
 
         objectName: "breadcrumb"
         width: content.implicitWidth
-        height: root.height
+        height: bar.height
 
         Row {
             id: content
             height: parent.height
             spacing: 8
             leftPadding: 8
-            rightPadding: crumb.index === root.count - 1 ? 8 : 0
+            rightPadding: crumb.last ? 8 : 0
             Label {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: crumb.index > 0
@@ -79,12 +88,12 @@ ListView {
                 objectName: "breadcrumbText"
                 anchors.verticalCenter: parent.verticalCenter
                 // Only a crumb wider than the whole bar gives up its end.
-                width: Math.min(implicitWidth, root.width - 40)
+                width: Math.min(implicitWidth, crumb.bar.width - 40)
                 elide: Text.ElideRight
                 text: crumb.modelData.text
                 font.pixelSize: crumb.textSize
-                font.weight: crumb.index === root.count - 1 ? Font.DemiBold : Font.Normal
-                color: crumb.pickable && hover.containsMouse ? root.Universal.accent : root.Universal.foreground
+                font.weight: crumb.last ? Font.DemiBold : Font.Normal
+                color: crumb.pickable && hover.containsMouse ? crumb.Universal.accent : crumb.Universal.foreground
                 opacity: crumb.pickable ? 1 : 0.5
             }
         }
@@ -94,10 +103,7 @@ ListView {
             enabled: crumb.pickable
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                d.selected = crumb.modelData.crumb;
-                root.selectionChanged(crumb.modelData.crumb);
-            }
+            onClicked: crumb.bar.pick(crumb.modelData.crumb)
         }
     }
 }

@@ -3,41 +3,47 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import Qt.labs.qmlmodels
 import Wavoret
+import Wavoret.Model
+import Wavoret.ViewModel
 
 // The list layout of a directory page: one row per entry, under the headers of their groups. Its
 // source is a grouped source (the groups with their "Items") or a plain list of entries (a list
 // answer's Data); headers, rows and row containers take the selectors' keys, whose parts name the
-// device family and the template. The input signals are the tile grid's: a tap selects the row
-// first; tag is the tag of the innermost element under the pointer when the input began;
-// positions are in window coordinates.
+// device family and the template. The input signals are the tile grid's, and each goes to the
+// page's list input as well: a tap selects the row first; tag is the tag of the innermost element
+// under the pointer when the input began; positions are in window coordinates.
 ListView {
     id: root
     objectName: "itemsListView"
 
+    // A GroupedCollectionSource or a list of entries.
     property var source: null
-    property bool itemClickEnabled: false
-    // The command module: each row's context button runs its ContextShower.
-    property QtObject commands: null
-    readonly property QtObject selectedItem: rows.selected
+    property ItemsViewInput input: null
+    property bool itemClickEnabled: input?.ItemClickEnabled ?? false
+    // What each row's context button runs.
+    property ICommand contextShower: null
+    readonly property BroadcastBaseItem selectedItem: rows.selected as BroadcastBaseItem
 
-    signal tapped(QtObject item, string tag, point position)
-    signal doubleTapped(QtObject item, string tag, point position)
-    signal rightTapped(QtObject item, string tag, point position)
-    signal holding(QtObject item, string tag, point position)
+    signal tapped(BroadcastBaseItem item, string tag, point position)
+    signal doubleTapped(BroadcastBaseItem item, string tag, point position)
+    signal rightTapped(BroadcastBaseItem item, string tag, point position)
+    signal holding(BroadcastBaseItem item, string tag, point position)
     signal pointerPressed()
-    signal itemClicked(QtObject item, string tag, point position)
-    signal selectionChanged(QtObject item, point position)
-    signal keyPressed(int key, QtObject item, QtObject group, point topLeft)
-    signal headerClicked(QtObject group)
+    signal itemClicked(BroadcastBaseItem item, string tag, point position)
+    signal selectionChanged(BroadcastBaseItem item, point position)
+    signal keyPressed(int key, BroadcastBaseItem item, BroadcastHomeGroupStructure group, point topLeft)
+    signal headerClicked(BroadcastHomeGroupStructure group)
 
-    // Sizes by the family part of a key ("Desktop", "Phone", "Xbox").
-    readonly property var metrics: ({
-        Desktop: { row: 64, logo: 48, title: 15, detail: 12, margin: 12, header: 20, gap: 16 },
-        Phone: { row: 72, logo: 56, title: 16, detail: 13, margin: 12, header: 18, gap: 12 },
-        Xbox: { row: 96, logo: 72, title: 22, detail: 16, margin: 24, header: 28, gap: 24 }
-    })
+    onTapped: (item, tag, position) => root.input?.itemsView_Tapped(item, tag, position)
+    onDoubleTapped: (item, tag, position) => root.input?.itemsView_DoubleTapped(item, tag, position)
+    onRightTapped: (item, tag, position) => root.input?.itemsView_RightTapped(item, tag, position)
+    onHolding: (item, tag, position) => root.input?.itemsView_Holding(item, tag, position)
+    onPointerPressed: root.input?.itemsView_PointerPressed()
+    onItemClicked: (item, tag, position) => root.input?.itemsView_ItemClick(item, tag, position)
+    onSelectionChanged: (item, position) => root.input?.itemsView_SelectionChanged(item, position)
+    onKeyPressed: (key, item, group, topLeft) => root.input?.itemsView_KeyDown(key, item, group, topLeft)
 
-    function tagAt(item, x, y) {
+    function tagAt(item: Item, x: real, y: real): string {
         let found = "";
         for (let it = item, point = Qt.point(x, y); it; ) {
             if (it.tag)
@@ -50,17 +56,12 @@ ListView {
         return found;
     }
 
-    function select(row, entry, position) {
+    function select(row: int, entry: BroadcastBaseItem, position: point) {
         currentIndex = row;
         if (rows.selected === entry)
             return;
         rows.selected = entry;
         selectionChanged(entry, position);
-    }
-
-    QtObject {
-        id: d
-        property string pressTag: ""
     }
 
     clip: true
@@ -70,18 +71,9 @@ ListView {
         id: rows
         source: root.source
     }
-    highlightFollowsCurrentItem: true
-    highlightMoveDuration: 0
-    highlight: Rectangle {
-        color: "transparent"
-        border.width: 3
-        border.color: root.Universal.accent
-        // The console moves a focus between rows; pointers do not need it.
-        visible: root.activeFocus && root.currentItem?.family === "Xbox"
-        z: 2
-    }
 
     Keys.onPressed: event => {
+        // A row or a header: both have a group, a row its entry too.
         const current = currentItem;
         const topLeft = current ? current.mapToItem(null, 0, 0) : Qt.point(0, 0);
         keyPressed(event.key, current?.entry ?? null, current?.group ?? null, topLeft);
@@ -96,12 +88,13 @@ ListView {
 
     component HeaderSlot: Item {
         id: slot
-        required property QtObject group
+        required property BroadcastHomeGroupStructure group
         required property string family
         required property bool named
         required property bool gap
         required property string name
-        readonly property var m: root.metrics[family] ?? root.metrics.Desktop
+        readonly property ItemsListView view: ListView.view as ItemsListView
+        readonly property FamilyMetrics m: Sizes.of(family)
 
         width: ListView.view.width
         height: named ? Math.round(m.header * 2.2) : gap ? m.gap : 0
@@ -119,20 +112,20 @@ ListView {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             visible: slot.named
             height: 1
-            color: root.Universal.baseLowColor
+            color: slot.Universal.baseLowColor
         }
         MouseArea {
             anchors.fill: parent
             enabled: slot.named
-            onClicked: root.headerClicked(slot.group)
+            onClicked: slot.view.headerClicked(slot.group)
         }
     }
 
     component RowSlot: Rectangle {
         id: row
         required property int index
-        required property QtObject entry
-        required property QtObject group
+        required property BroadcastBaseItem entry
+        required property BroadcastHomeGroupStructure group
         required property string family
         required property bool navigation
         required property string name
@@ -140,41 +133,44 @@ ListView {
         required property string logo
         required property bool playable
         required property bool logoShown
-        readonly property var m: root.metrics[family] ?? root.metrics.Desktop
+        readonly property ItemsListView view: ListView.view as ItemsListView
+        readonly property FamilyMetrics m: Sizes.of(family)
 
         objectName: "listRow"
         width: ListView.view.width
         height: m.row
-        color: root.selectedItem === entry ? root.Universal.listMediumColor
-             : pointer.containsMouse ? root.Universal.listLowColor : "transparent"
+        color: view.selectedItem === entry ? Universal.listMediumColor
+             : pointer.containsMouse ? Universal.listLowColor : "transparent"
 
         MouseArea {
             id: pointer
+            // The tag under the pointer when the input began.
+            property string pressTag: ""
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            function at(mouse) { return pointer.mapToItem(null, mouse.x, mouse.y) }
+            function at(mouse: MouseEvent): point { return pointer.mapToItem(null, mouse.x, mouse.y) }
 
             onPressed: mouse => {
-                d.pressTag = root.tagAt(row, mouse.x, mouse.y);
-                root.pointerPressed();
+                pressTag = row.view.tagAt(row, mouse.x, mouse.y);
+                row.view.pointerPressed();
             }
             onClicked: mouse => {
                 const position = at(mouse);
                 if (mouse.button === Qt.RightButton) {
-                    root.rightTapped(row.entry, d.pressTag, position);
+                    row.view.rightTapped(row.entry, pressTag, position);
                     return;
                 }
-                root.select(row.index, row.entry, position);
-                root.tapped(row.entry, d.pressTag, position);
-                if (root.itemClickEnabled)
-                    root.itemClicked(row.entry, d.pressTag, position);
+                row.view.select(row.index, row.entry, position);
+                row.view.tapped(row.entry, pressTag, position);
+                if (row.view.itemClickEnabled)
+                    row.view.itemClicked(row.entry, pressTag, position);
             }
             onDoubleClicked: mouse => {
                 if (mouse.button === Qt.LeftButton)
-                    root.doubleTapped(row.entry, d.pressTag, at(mouse));
+                    row.view.doubleTapped(row.entry, pressTag, at(mouse));
             }
-            onPressAndHold: mouse => root.holding(row.entry, d.pressTag, at(mouse))
+            onPressAndHold: mouse => row.view.holding(row.entry, pressTag, at(mouse))
         }
 
         Image {
@@ -185,7 +181,7 @@ ListView {
             visible: row.logoShown
             width: visible ? row.m.logo : 0
             height: row.m.logo
-            sourceSize: Qt.size(row.m.logo, row.m.logo)
+            sourceSize { width: row.m.logo; height: row.m.logo }
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             source: visible ? "image://logo/" + row.logo : ""
@@ -203,7 +199,7 @@ ListView {
                 objectName: "rowTitle"
                 width: parent.width
                 text: row.name
-                font.pixelSize: row.m.title
+                font.pixelSize: row.m.name
                 elide: Text.ElideRight
             }
             Label {
@@ -220,7 +216,7 @@ ListView {
             id: contextButton
             objectName: "contextButton"
             // The entry whose menu the button opens: the context-menu command reads it here.
-            property QtObject dataContext: row.entry
+            property BroadcastBaseItem dataContext: row.entry
             anchors {
                 right: playArea.visible ? playArea.left : chevron.visible ? chevron.left : parent.right
                 rightMargin: row.m.margin / 2
@@ -230,8 +226,12 @@ ListView {
             height: width
             text: "\u2026"
             icon.name: "view-more"
-            font.pixelSize: row.m.title
-            onClicked: root.commands?.ContextShower?.Execute(contextButton)
+            Accessible.name: Strings.get("itemsList_contextMenu")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            ToolTip.delay: 600
+            font.pixelSize: row.m.name
+            onClicked: row.view.contextShower?.Execute(contextButton)
         }
         Rectangle {
             id: playArea
@@ -244,7 +244,7 @@ ListView {
             radius: width / 2
             color: "transparent"
             border.width: 1
-            border.color: root.Universal.baseMediumColor
+            border.color: row.Universal.baseMediumColor
             Label {
                 anchors.centerIn: parent
                 anchors.horizontalCenterOffset: 1
@@ -263,7 +263,16 @@ ListView {
         Rectangle {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: row.m.margin }
             height: 1
-            color: root.Universal.baseLowColor
+            color: row.Universal.baseLowColor
+        }
+        // The console moves a focus between rows; pointers do not need it.
+        Rectangle {
+            anchors.fill: parent
+            z: 2
+            visible: row.ListView.isCurrentItem && row.view.activeFocus && row.family === "Xbox"
+            color: "transparent"
+            border.width: 3
+            border.color: row.Universal.accent
         }
     }
 

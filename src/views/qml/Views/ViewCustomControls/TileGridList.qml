@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import Qt.labs.qmlmodels
 import Wavoret
+import Wavoret.Model
 import "Tiles"
 
 // The rows of a tile grid, made as they scroll into view: group headers (a title that can be
@@ -11,24 +12,14 @@ import "Tiles"
 ListView {
     id: list
     objectName: "tileGridList"
-    property Item grid
-    readonly property real headerTextSize: Math.round(Math.min(Math.max(grid.itemHeight * 0.1, 14), 26))
+    property VariableGridViewBase grid: null
+    readonly property real itemHeight: grid?.itemHeight ?? 0
+    readonly property real headerTextSize: Math.round(Math.min(Math.max(itemHeight * 0.1, 14), 26))
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: grid.rows
+    model: grid?.rows ?? null
     ScrollBar.vertical: ScrollBar {}
-
-    FullTitleNameConverter { id: fullTitle }
-
-    // The song a station plays. Artist and title are both read here, not only in the converter, so
-    // that a binding follows a song changed in place.
-    function song(p) {
-        if (!p)
-            return "";
-        const artist = p.Artist, title = p.Title;
-        return artist || title ? fullTitle.convert(p) : "";
-    }
 
     delegate: DelegateChooser {
         role: "kind"
@@ -36,20 +27,21 @@ ListView {
             roleValue: "header"
             AbstractButton {
                 id: header
-                required property QtObject group
+                required property BroadcastHomeGroupStructure group
                 required property string title
                 required property bool topLine
                 required property bool bottomLine
+                readonly property TileGridList view: ListView.view as TileGridList
                 objectName: "groupHeader"
-                width: list.width
+                width: ListView.view.width
                 padding: 8
                 leftPadding: 4
                 activeFocusOnTab: true
-                onClicked: list.grid.HeaderClick(group)
-                Keys.onPressed: event => list.grid.HeaderKeyPressed(event.key, header, group)
+                onClicked: header.view.grid?.HeaderClick(header.group)
+                Keys.onPressed: event => header.view.grid?.HeaderKeyPressed(event.key, header, header.group)
                 contentItem: Label {
                     text: header.title
-                    font.pixelSize: list.headerTextSize
+                    font.pixelSize: header.view.headerTextSize
                     font.bold: true
                     elide: Text.ElideRight
                     color: header.hovered ? header.Universal.accent : header.Universal.foreground
@@ -81,20 +73,23 @@ ListView {
         DelegateChoice {
             roleValue: "space"
             Item {
-                width: list.width
-                height: Math.round(list.grid.itemHeight * 0.05)
+                width: ListView.view.width
+                height: Math.round((ListView.view as TileGridList).itemHeight * 0.05)
             }
         }
         DelegateChoice {
             roleValue: "tiles"
             Item {
+                id: band
+                // Each tile's entry, template, cell, spans, margins and texts.
                 required property var tiles
                 required property int rows
-                width: list.width
-                height: rows * list.grid.itemHeight
+                readonly property TileGridList view: ListView.view as TileGridList
+                width: ListView.view.width
+                height: rows * view.itemHeight
                 Repeater {
-                    model: parent.tiles
-                    delegate: list.tileDelegate
+                    model: band.tiles
+                    delegate: band.view.tileDelegate
                 }
             }
         }
@@ -103,10 +98,7 @@ ListView {
     // By the last part of the template's key; the device family's variants differ only in size.
     property Component tileDelegate: DelegateChooser {
         role: "template"
-        DelegateChoice {
-            roleValue: "RadioItem"
-            RadioTile { song: list.song(entry?.CurrentlyPlaying) }
-        }
+        DelegateChoice { roleValue: "RadioItem"; RadioTile {} }
         DelegateChoice { roleValue: "PodcastItem"; PictureTile {} }
         DelegateChoice { roleValue: "EpisodeItem"; PictureTile {} }
         DelegateChoice { roleValue: "LocalItem"; PictureTile {} }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import Wavoret
 import "../../CustomUIControls"
 
 // A tile of a picture over a title and a line under it: podcasts, episodes, local files, running
@@ -8,6 +9,7 @@ import "../../CustomUIControls"
 // picture's place stays empty.
 TileFrame {
     id: tile
+    surfaceMenu: menu
 
     Rectangle {
         anchors.fill: parent
@@ -29,14 +31,16 @@ TileFrame {
             cache: false
         }
         SurfaceMenuControl {
+            id: menu
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: implicitHeight
             dataContext: tile.entry
         }
     }
     ContextMenuArea {
+        visible: tile.contextMenuAreaVisible
         dataContext: tile.entry
-        commands: tile.gridView?.commands ?? null
+        command: tile.gridView?.contextShower ?? null
     }
     Column {
         id: texts

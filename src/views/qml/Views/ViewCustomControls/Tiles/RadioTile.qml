@@ -1,14 +1,22 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import Wavoret
+import Wavoret.Model
 import "../../CustomUIControls"
 
 // A station's tile: its logo with the play area, its name and the line under it (what it plays,
 // else its genres), and the surface menu over the logo's foot.
 TileFrame {
     id: tile
-    // What it plays, as one line; empty for nothing.
-    property string song
+    surfaceMenu: menu
+    readonly property BroadcastCurrentPlaying playing: (entry as BroadcastRadioListItem)?.CurrentlyPlaying ?? null
+    // What it plays, as one line; empty for nothing. Artist and title are both read here, not only in
+    // the converter, so that the line follows a song changed in place.
+    readonly property string song: playing && (playing.Artist ?? "") + (playing.Title ?? "") !== ""
+                                   ? fullTitle.convert(playing) : ""
+
+    FullTitleNameConverter { id: fullTitle }
 
     Rectangle {
         anchors.fill: parent
@@ -59,8 +67,9 @@ TileFrame {
         }
     }
     ContextMenuArea {
+        visible: tile.contextMenuAreaVisible
         dataContext: tile.entry
-        commands: tile.gridView?.commands ?? null
+        command: tile.gridView?.contextShower ?? null
     }
     Column {
         id: texts

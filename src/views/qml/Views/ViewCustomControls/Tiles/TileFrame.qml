@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls.Universal
 import Wavoret
+import Wavoret.Model
 
 // The frame of every tile: its place in the band by its cell, spans and margin, and the input on
 // it, which the grid raises. The tile's look goes inside.
 VariableGrid {
     id: frame
-    // The tile of its band: entry, template, cell, spans and margins.
+    // The tile of its band: entry, template, cell, spans, margins and texts.
     required property var modelData
-    readonly property QtObject entry: modelData.entry
+    readonly property BroadcastBaseItem entry: modelData.entry
     readonly property real cellWidth: gridView?.itemWidth ?? 0
     readonly property real cellHeight: gridView?.itemHeight ?? 0
     // Text sizes follow the cell, so every family's tiles stay readable.
