@@ -7,7 +7,7 @@
 
 #include <QList>
 #include <QObject>
-#include <QVariant>
+#include <QQmlListProperty>
 
 #include <concepts>
 #include <memory>
@@ -46,30 +46,28 @@ struct QmlValue<std::shared_ptr<QList<E>>> {
     static std::shared_ptr<QList<E>> FromQml(const QList<E> &value) { return std::make_shared<QList<E>>(value); }
 };
 
-// A list of records is a list of objects to QML (its tooling knows no list of pointers but this one).
+// A list of records is a list property to QML, which reads the stored list as it is at each read.
 template <class R>
     requires std::derived_from<R, Record>
 struct QmlValue<std::shared_ptr<QList<std::shared_ptr<R>>>> {
-    using Type = QVariantList;
-    static QVariantList ToQml(const std::shared_ptr<QList<std::shared_ptr<R>>> &value)
-    {
-        QVariantList objects;
-        if (value) {
-            objects.reserve(value->size());
-            for (const auto &record : *value)
-                objects.append(QVariant::fromValue<QObject *>(ForQml(record)));
-        }
-        return objects;
-    }
-    static std::shared_ptr<QList<std::shared_ptr<R>>> FromQml(const QVariantList &objects)
-    {
-        auto list = std::make_shared<QList<std::shared_ptr<R>>>();
-        list->reserve(objects.size());
-        for (const QVariant &object : objects)
-            list->append(SharedFromQml<R>(object.value<QObject *>()));
-        return list;
-    }
+    using Type = QQmlListProperty<R>;
 };
+
+template <class R>
+QQmlListProperty<R> RecordListProperty(QObject *owner, const std::shared_ptr<QList<std::shared_ptr<R>>> &list)
+{
+    using List = std::shared_ptr<QList<std::shared_ptr<R>>>;
+    return QQmlListProperty<R>(
+        owner, const_cast<List *>(&list),
+        [](QQmlListProperty<R> *property) -> qsizetype {
+            const List &records = *static_cast<List *>(property->data);
+            return records ? records->size() : 0;
+        },
+        [](QQmlListProperty<R> *property, qsizetype index) -> R * {
+            const List &records = *static_cast<List *>(property->data);
+            return records && index >= 0 && index < records->size() ? ForQml(records->at(index)) : nullptr;
+        });
+}
 
 template <class T>
 using QmlType = typename QmlValue<T>::Type;

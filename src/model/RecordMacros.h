@@ -24,7 +24,7 @@
 // A row's T is a plain type (QString, int, an enum), which stands for itself, or one of these, so that QML
 // and its tools see the record or list itself rather than a template of ours:
 //     record(X)    std::shared_ptr<X>, seen as X *
-//     records(X)   Wavoret::Model::RecordList<X>, seen as a list of objects (QVariantList)
+//     records(X)   Wavoret::Model::RecordList<X>, seen as a list of X that QML reads but never assigns
 //     list(X)      Wavoret::Model::ListOf<X>, seen as QList<X>
 //     guarded(X)   QPointer<X>, seen as X *
 // Each record is a type of the QML module of its library, named as its class, made only by C++.
@@ -77,7 +77,7 @@ public:
 #define WAVORET_ROW_WvProps_offwire_twin(T, N, O) WAVORET_QPROPERTY(T, N)
 #define WAVORET_ROW_WvProps_presence(N, M) Q_PROPERTY(bool N READ N)
 #define WAVORET_QPROPERTY(T, N, ...)                                                                        \
-    Q_PROPERTY(WAVORET_QML_TYPE(T) N READ qml_##N WRITE qml_set_##N __VA_ARGS__)
+    Q_PROPERTY(WAVORET_QML_TYPE(T) N READ qml_##N WAVORET_IF(WAVORET_IS_RECORDS(T))(, WRITE qml_set_##N) __VA_ARGS__)
 
 // NOTIFY signals for QML
 #define WAVORET_ROW_WvSignals_
@@ -129,7 +129,12 @@ public:
 #define WAVORET_ROW_WvQml_twin(T, N, O) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_offwire_twin(T, N, O) WAVORET_QML_ACCESS(T, N)
 #define WAVORET_ROW_WvQml_presence(N, M)
-#define WAVORET_QML_ACCESS(T, N) WAVORET_QML_ACCESS_I(WAVORET_CPP_TYPE(T), WAVORET_QML_TYPE(T), N)
+#define WAVORET_QML_ACCESS(T, N)                                                                            \
+    WAVORET_IF(WAVORET_IS_RECORDS(T))(WAVORET_QML_LIST_ACCESS(N),                                           \
+                                      WAVORET_QML_ACCESS_I(WAVORET_CPP_TYPE(T), WAVORET_QML_TYPE(T), N))
+// A list of records reads through to the stored list; QML does not assign it.
+#define WAVORET_QML_LIST_ACCESS(N)                                                                          \
+    auto qml_##N() const { return Wavoret::Model::RecordListProperty(const_cast<Self *>(this), N()); }
 #define WAVORET_QML_ACCESS_I(T, Q, N)                                                                       \
     static_assert(std::is_same_v<Q, Wavoret::Model::QmlType<T>>, "the property's spelling is not its type"); \
     Wavoret::Model::QmlType<T> qml_##N() const { return Wavoret::Model::QmlValue<T>::ToQml(N()); }          \
@@ -172,7 +177,7 @@ public:
 #define WAVORET_CPP_list(X) Wavoret::Model::ListOf<X>
 #define WAVORET_CPP_guarded(X) QPointer<X>
 #define WAVORET_QMLT_record(X) X *
-#define WAVORET_QMLT_records(X) QVariantList
+#define WAVORET_QMLT_records(X) QQmlListProperty<X>
 #define WAVORET_QMLT_list(X) QList<X>
 #define WAVORET_QMLT_guarded(X) X *
 #define WAVORET_PROBE_record(X) probed, 1
@@ -180,6 +185,8 @@ public:
 #define WAVORET_PROBE_list(X) probed, 1
 #define WAVORET_PROBE_guarded(X) probed, 1
 #define WAVORET_IS_WRAPPED(T) WAVORET_SECOND(WAVORET_PASTE(WAVORET_PROBE_, T), 0, unprobed)
+#define WAVORET_RECORDS_PROBE_records(X) probed, 1
+#define WAVORET_IS_RECORDS(T) WAVORET_SECOND(WAVORET_PASTE(WAVORET_RECORDS_PROBE_, T), 0, unprobed)
 #define WAVORET_SECOND(...) WAVORET_SECOND_I(__VA_ARGS__)
 #define WAVORET_SECOND_I(a, b, ...) b
 #define WAVORET_IF(condition) WAVORET_PASTE(WAVORET_IF_, condition)

@@ -32,7 +32,7 @@ Q_MOC_INCLUDE("viewmodels/WavoretViewModel.h")
 
 namespace Wavoret::Shared::Views {
 
-class DashboardPage : public WavoretPage {
+class DashboardPage : public Wavoret::Shared::Views::WavoretPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the page factory")

@@ -1,14 +1,11 @@
 #include "MarkupComponent.h"
 
 #include "QmlModules.h"
-#include "common/Localization.h"
-
 #include "common/logs/ImprovedLogger.h"
 
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 namespace Wavoret::Shared::Views {
 
@@ -23,16 +20,6 @@ QString ErrorsText(const QList<QQmlError> &errors)
         lines << error.toString();
     }
     return lines.join(QLatin1Char('\n'));
-}
-
-// The C++ class behind a type that a QML file declares ("Button_QMLTYPE_30" is a QQuickButton).
-QLatin1String CppClassName(const QObject *object)
-{
-    const QMetaObject *type = object->metaObject();
-    while (type->superClass() != nullptr && QByteArrayView(type->className()).contains("_QML")) {
-        type = type->superClass();
-    }
-    return QLatin1String(type->className());
 }
 
 } // namespace
@@ -82,72 +69,6 @@ bool MarkupComponent::InitializeComponent()
     Connect();
     initialized = true;
     return true;
-}
-
-QObject *MarkupComponent::FindElement(const QString &objectName, const char *className) const
-{
-    if (root == nullptr) {
-        return nullptr;
-    }
-    QObject *element = root->objectName() == objectName ? root.data() : root->findChild<QObject *>(objectName);
-    // A window's items hang below its content item, not below the window.
-    if (auto *window = qobject_cast<QQuickWindow *>(root.data()); element == nullptr && window != nullptr) {
-        element = window->contentItem()->findChild<QObject *>(objectName);
-    }
-    if (element != nullptr && !element->inherits(className)) {
-        Report(ClassName() + QStringLiteral(" : Connect : ") + objectName + QStringLiteral(" is a ") +
-                   CppClassName(element) + QStringLiteral(", not a ") + QLatin1String(className),
-               markup.toString());
-        return nullptr;
-    }
-    return element;
-}
-
-void MarkupComponent::ConnectClicks(std::initializer_list<Click> clicks)
-{
-    for (const Click &click : clicks) {
-        if (QObject *element = FindElement(QLatin1String(click.name), click.className))
-            connect(element, SIGNAL(clicked()), this, click.slot);
-    }
-}
-
-void MarkupComponent::SetTexts(std::initializer_list<Text> texts, const char *className)
-{
-    for (const Text &text : texts) {
-        if (QObject *element = FindElement(QLatin1String(text.name), className))
-            element->setProperty("text", Common::Localization::GetString(QLatin1String(text.key)));
-    }
-}
-
-void MarkupComponent::WriteBack(QObject *element, const char *elementProperty, const char *componentProperty)
-{
-    if (element == nullptr) {
-        return;
-    }
-    const QMetaProperty source = element->metaObject()->property(element->metaObject()->indexOfProperty(elementProperty));
-    const QMetaProperty target = metaObject()->property(metaObject()->indexOfProperty(componentProperty));
-    const QMetaMethod changed = metaObject()->method(metaObject()->indexOfSlot("ElementPropertyChanged()"));
-    if (!source.hasNotifySignal() || !target.isWritable() || !connect(element, source.notifySignal(), this, changed)) {
-        Report(ClassName() + QStringLiteral(" : WriteBack : Error"),
-               QLatin1String(elementProperty) + QStringLiteral(" to ") + QLatin1String(componentProperty));
-        return;
-    }
-    writeBacks.push_back({element, source, target});
-}
-
-void MarkupComponent::ElementPropertyChanged()
-{
-    if (!initialized) {
-        return;
-    }
-    QObject *element = sender();
-    for (const Link &link : writeBacks) {
-        if (link.element == element && link.source.notifySignalIndex() == senderSignalIndex() &&
-            !link.target.write(this, link.source.read(element))) {
-            Report(ClassName() + QStringLiteral(" : WriteBack : Error"),
-                   QLatin1String(link.source.name()) + QStringLiteral(" to ") + QLatin1String(link.target.name()));
-        }
-    }
 }
 
 void MarkupComponent::Report(const QString &shortText, const QString &fullText)

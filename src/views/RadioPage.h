@@ -26,7 +26,7 @@ class ItemsViewNavigationViewModel;
 
 namespace Wavoret::Shared::Views {
 
-class RadioPage : public WavoretPage {
+class RadioPage : public Wavoret::Shared::Views::WavoretPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the page factory")

@@ -22,7 +22,7 @@
 
 namespace Wavoret::Shared::Views {
 
-class SingleRadioPage : public WavoretPage {
+class SingleRadioPage : public Wavoret::Shared::Views::WavoretPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the page factory")

@@ -14,6 +14,8 @@
 
 #include <QSignalSpy>
 
+#include <QQmlListReference>
+
 #include <gtest/gtest.h>
 
 using namespace Wavoret;
@@ -115,9 +117,13 @@ TEST(Record, QmlSeesRecordsAsObjects)
     BroadcastListView view;
     auto entry = std::make_shared<BroadcastBaseItem>();
     view.Data()->append(entry);
-    const QVariantList entries = view.property("Data").toList();
-    ASSERT_EQ(entries.size(), 1);
-    EXPECT_EQ(entries.at(0).value<QObject *>(), entry.get());
+    QQmlListReference entries(&view, "Data");
+    ASSERT_TRUE(entries.isValid());
+    ASSERT_EQ(entries.count(), 1);
+    EXPECT_EQ(entries.at(0), entry.get());
+    // A list read once follows the stored list.
+    view.Data()->append(std::make_shared<BroadcastBaseItem>());
+    EXPECT_EQ(entries.count(), 2);
 
     BroadcastItem holder;
     holder.setProperty("Item", QVariant::fromValue(entry.get()));

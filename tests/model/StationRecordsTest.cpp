@@ -586,7 +586,8 @@ TEST(StationRecords, WhichSettersNotifyThroughWhichSignal)
 {
     using Names = std::set<std::string>;
     const Names kBaseItem = {"IsFavorite", "IsLeftRailExist", "IsPinned"};
-    const Names kListView = {"Data", "IsFavorite", "IsPinned"};
+    // Data, the entries, QML only reads: its setter is checked below.
+    const Names kListView = {"IsFavorite", "IsPinned"};
     const Names kSingleViewData = {"IsFavorite", "IsPinned"};
     struct Case {
         const char *record;
@@ -672,6 +673,12 @@ TEST(StationRecords, WhichSettersNotifyThroughWhichSignal)
         EXPECT_EQ(raised, c.raising);
         EXPECT_EQ(raisedForSingleView, c.raisingForSingleView);
     }
+
+    BroadcastListView view;
+    QSignalSpy listChanged(&view, &Model::Record::PropertyChanged);
+    view.set_Data(view.Data());
+    ASSERT_EQ(listChanged.count(), 1);
+    EXPECT_EQ(listChanged[0][0].toString(), QStringLiteral("Data"));
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include <QSet>
 #include <QSignalSpy>
 
+#include <QQmlListProperty>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -214,9 +216,9 @@ TEST(InterfaceModels, GroupedSourceShowsGroupsWithTheirItemsAndResetsOnEverySet)
     ASSERT_EQ(source.rowCount(), 1);
     const int itemsRole = source.roleNames().key("Items", -1);
     ASSERT_NE(itemsRole, -1);
-    const QVariantList items = source.data(source.index(0), itemsRole).toList();
-    ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items.at(0).value<QObject *>(), entry.get());
+    auto items = source.data(source.index(0), itemsRole).value<QQmlListProperty<BroadcastBaseItem>>();
+    ASSERT_EQ(items.count(&items), 1);
+    EXPECT_EQ(items.at(&items, 0), entry.get());
     EXPECT_EQ(source.data(source.index(0), source.roleNames().key("Title")).toString(), "Top stations");
 
     source.SetSource(nullptr);

@@ -6,6 +6,7 @@
 #include "common/settings/LocalSettings.h"
 #include "engine/download/DownloadSticker.h"
 #include "model/base/BroadcastLabelItem.h"
+#include "model/base/BroadcastListView.h"
 #include "model/base/BroadcastPinnedItem.h"
 #include "model/episode/BroadcastPodcastEpisodeDetailListItem.h"
 #include "model/episode/BroadcastPodcastEpisodeListItem.h"
@@ -16,6 +17,7 @@
 #include "views/ViewCustomControls/ItemsListRows.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlListReference>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -215,6 +217,21 @@ TEST_F(ItemsListRowsTest, EachKindOfEntryTakesItsTemplateAndShowsItsParts)
         EXPECT_EQ(Data(rows, row, ItemsListRows::LogoShownRole).toBool(), c.logoShown);
         EXPECT_EQ(Data(rows, row, ItemsListRows::PlayableRole).toBool(), c.playable);
     }
+}
+
+TEST_F(ItemsListRowsTest, AListAnswersEntriesAsQmlHandsThemOverGiveTheirRows)
+{
+    // QML hands a record's list of entries over as a reference to the list property.
+    Base::BroadcastListView answer;
+    answer.set_Data(Model::NewRecordList<Base::BroadcastBaseItem>());
+    const auto first = Label(QStringLiteral("Jazz"));
+    const auto second = Label(QStringLiteral("Blues"));
+    *answer.Data() << first << second;
+    ItemsListRows rows;
+    rows.SetSource(QVariant::fromValue(QQmlListReference(&answer, "Data")));
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(Data(rows, 0, ItemsListRows::EntryRole).value<QObject *>(), first.get());
+    EXPECT_EQ(Data(rows, 1, ItemsListRows::EntryRole).value<QObject *>(), second.get());
 }
 
 TEST_F(ItemsListRowsTest, HeadersAndRowsTakeTheFamilyAndStyleOfTheirKeys)

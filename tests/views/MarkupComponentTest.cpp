@@ -1,10 +1,9 @@
-// The connection of a component to its markup: loaded once, named elements found by objectName and
-// checked for their class, a user's change written back only once the component is initialised.
+// The connection of a component to its markup: loaded once, the component and the initial properties
+// handed to the root before its bindings run, a markup that does not load logged.
 
 #include "ProcessLogTest.h"
 #include "views/MarkupComponent.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 namespace Wavoret::Testing {
@@ -14,33 +13,19 @@ using Shared::Views::MarkupComponent;
 
 class ProbeComponent : public MarkupComponent {
     Q_OBJECT
-    Q_PROPERTY(double Volume MEMBER Volume)
 
 public:
-    ProbeComponent(QQmlEngine &engine, const QString &file)
+    ProbeComponent(QQmlEngine &engine, const QString &file, const QVariantMap &properties = {})
         : MarkupComponent(engine, QUrl::fromLocalFile(QStringLiteral(WAVORET_TEST_QML_DIR "/") + file))
     {
+        SetInitialProperties(properties);
     }
     using MarkupComponent::InitializeComponent;
 
-    double Volume = 70;
     int connects = 0;
-    QPointer<QObject> root, volumeSlider, favButton, missing;
 
 protected:
-    void Connect() override
-    {
-        ++connects;
-        root = FindElement(QStringLiteral("probeRoot"), "QQuickItem");
-        volumeSlider = FindElement(QStringLiteral("volumeSlider"), "QQuickSlider");
-        favButton = FindElement(QStringLiteral("favButton"), "QQuickSlider");
-        missing = FindElement(QStringLiteral("noSuchElement"), "QQuickItem");
-        WriteBack(volumeSlider, "value", "Volume");
-        // The component fills its element from what it holds: that is no user's change.
-        if (volumeSlider) {
-            volumeSlider->setProperty("value", 20);
-        }
-    }
+    void Connect() override { ++connects; }
 };
 
 class MarkupComponentTest : public ProcessLogTest {
@@ -48,22 +33,13 @@ protected:
     QQmlEngine engine;
 };
 
-TEST_F(MarkupComponentTest, NamedElementsAreFoundByObjectNameAndAWrongClassIsReportedAndLeftEmpty)
+TEST_F(MarkupComponentTest, TheRootGetsTheComponentAndTheInitialPropertiesBeforeItsBindingsRun)
 {
-    ProbeComponent probe(engine, QStringLiteral("MarkupProbe.qml"));
+    ProbeComponent probe(engine, QStringLiteral("MarkupProbe.qml"), {{QStringLiteral("caption"), QStringLiteral("Hello")}});
     ASSERT_TRUE(probe.InitializeComponent());
-
-    EXPECT_EQ(probe.root, probe.Root());
-    ASSERT_NE(probe.volumeSlider, nullptr);
-    EXPECT_EQ(probe.volumeSlider->objectName(), QStringLiteral("volumeSlider"));
-    EXPECT_EQ(probe.favButton, nullptr);
-    EXPECT_EQ(probe.missing, nullptr);
-    const QString log = LogText();
-    EXPECT_TRUE(log.contains(QStringLiteral("ProbeComponent : Connect : favButton is a QQuickButton, not a QQuickSlider")))
-        << log.toStdString();
-    EXPECT_FALSE(log.contains(QStringLiteral("noSuchElement")));
-    // The markup's root gets its component to bind to.
     EXPECT_EQ(probe.Root()->property("page").value<QObject *>(), &probe);
+    // Read by a binding when the root was made: the value was there.
+    EXPECT_EQ(probe.Root()->property("captionAtStart").toString(), QStringLiteral("Hello"));
 }
 
 TEST_F(MarkupComponentTest, TheMarkupIsLoadedAndConnectedOnce)
@@ -74,17 +50,6 @@ TEST_F(MarkupComponentTest, TheMarkupIsLoadedAndConnectedOnce)
     ASSERT_TRUE(probe.InitializeComponent());
     EXPECT_EQ(probe.Root(), root);
     EXPECT_EQ(probe.connects, 1);
-}
-
-TEST_F(MarkupComponentTest, OnlyChangesAfterInitialisationAreWrittenBack)
-{
-    ProbeComponent probe(engine, QStringLiteral("MarkupProbe.qml"));
-    ASSERT_TRUE(probe.InitializeComponent());
-    ASSERT_NE(probe.volumeSlider, nullptr);
-    EXPECT_EQ(probe.Volume, 70);
-
-    probe.volumeSlider->setProperty("value", 85);
-    EXPECT_EQ(probe.Volume, 85);
 }
 
 TEST_F(MarkupComponentTest, AMarkupThatDoesNotLoadLeavesTheComponentEmptyAndIsLogged)

@@ -7,6 +7,7 @@
 #include "model/radio/BroadcastRadioListItem.h"
 
 #include <QJSValue>
+#include <QQmlListReference>
 #include <QtQml/qqml.h>
 
 #include <algorithm>
@@ -21,12 +22,21 @@ using Wavoret::Model::Record;
 
 namespace {
 
-// The entries of a plain list as QML hands it over: a list of objects, or a script array of them.
+// The entries of a plain list as QML hands it over: a record's list property, a list of objects, or a
+// script array of them.
 QList<std::shared_ptr<Record>> EntriesOf(const QVariant &value)
 {
     const QVariant list =
         value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
     QList<std::shared_ptr<Record>> entries;
+    if (list.metaType() == QMetaType::fromType<QQmlListReference>()) {
+        const auto reference = list.value<QQmlListReference>();
+        for (qsizetype i = 0; i < reference.count(); ++i) {
+            if (auto entry = Wavoret::Model::SharedFromQml<Record>(reference.at(i)))
+                entries.append(std::move(entry));
+        }
+        return entries;
+    }
     if (!list.canConvert<QVariantList>())
         return entries;
     for (const QVariant &element : list.value<QVariantList>()) {

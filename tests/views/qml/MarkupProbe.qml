@@ -1,18 +1,11 @@
 import QtQuick
-import QtQuick.Controls
 
-// Named elements of several classes for the markup connection's test.
+// A root that takes its component and a caption for the markup connection's test.
 Item {
     objectName: "probeRoot"
     property QtObject page
-
-    Slider {
-        objectName: "volumeSlider"
-        from: 0
-        to: 100
-        value: 50
-    }
-    Button {
-        objectName: "favButton"
-    }
+    property string caption
+    // Kept from when the root was made.
+    property string captionAtStart
+    Component.onCompleted: captionAtStart = caption
 }
