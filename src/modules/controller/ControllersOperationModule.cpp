@@ -4,8 +4,10 @@
 #include "common/PoolWork.h"
 #include "common/ResumeContext.h"
 #include "engine/connection/ServiceStreamReports.h"
+#include "modules/navigation/NavigationControllerModule.h"
 #include "modules/request/RequestControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
+#include "viewmodels/navigation/RadioNavigationViewModel.h"
 
 #include <algorithm>
 
@@ -259,8 +261,10 @@ QCoro::Task<> ControllersOperationModule::SynchronizePlaybackWithServer()
     co_await requestController->SendCommonRequest(sessionController->DiscoveredServers(),
                                                   sessionController->SessionData(), sessionController->GeoData(),
                                                   parameters);
-    // The radio view look-up for the footer follows once the navigation module exists; until then
-    // navigationController stays null.
+    // The new session learns which station the footer shows; the answer itself is not needed.
+    const auto radio = navigationController ? navigationController->RadioNavigation() : nullptr;
+    if (radio)
+        co_await radio->GetRadioItemFromUid(playing->ControllerId(), QStringLiteral("footer"));
 }
 
 void ControllersOperationModule::SynchronizeRecordingWithServer(std::function<void()> afterwards)

@@ -60,8 +60,8 @@ public:
         streamRequests = std::move(value);
     }
 
-    // Before any other call. navigationController may be null (the radio view look-up after a new
-    // session is left out then).
+    // Before any other call. navigationController may be null (the footer's station view is then not
+    // asked for after a new session).
     void ActivateModule(Session::SessionControllerModule &sessionController,
                         Request::RequestControllerModule &requestController,
                         Navigation::NavigationControllerModule *navigationController);

@@ -1,6 +1,6 @@
 // The controller registry after a new session, against the stand-in: every station controller takes
-// the new session and reports its connection again, then the service hears what plays and, twice,
-// what records, in that order.
+// the new session and reports its connection again, then the service hears what plays (and, with a
+// navigation module, which station the footer shows) and, twice, what records, in that order.
 
 #include "ControllerEvents.h"
 #include "StandinControl.h"
@@ -8,8 +8,10 @@
 #include "TaskRunner.h"
 
 #include "modules/controller/ControllersOperationModule.h"
+#include "modules/navigation/NavigationControllerModule.h"
 #include "modules/request/RequestControllerModule.h"
 #include "modules/session/SessionControllerModule.h"
+#include "viewmodels/WavoretViewModel.h"
 
 #include <QJsonArray>
 #include <QUrlQuery>
@@ -30,6 +32,11 @@ QString Describe(const QJsonObject &request, const QString &sessionId)
         const QUrlQuery query(request[QLatin1String("query")].toString());
         return QStringLiteral("state ") + path.section(u'/', -1) + u' '
                + query.queryItemValue(QStringLiteral("new_state")) + session;
+    }
+    if (path.contains(QLatin1String("/broadcast/common/view/"))) {
+        const QUrlQuery query(request[QLatin1String("query")].toString());
+        return QStringLiteral("view ") + path.section(u'/', -1) + u' ' + query.queryItemValue(QStringLiteral("resource"))
+               + session;
     }
     if (path.endsWith(QLatin1String("/update_recording"))) {
         const QJsonObject body = StandinControl::Body(request);
@@ -118,6 +125,32 @@ TEST_F(RegistryZeroState, StationsReconnectUnderTheNewSessionThenPlaybackAndReco
                                        }));
     EXPECT_EQ(playing->SessionId(), newSessionId);
     EXPECT_EQ(recording->SessionId(), newSessionId);
+    EXPECT_TRUE(events.isEmpty()) << events.join(u' ').toStdString();
+}
+
+TEST_F(RegistryZeroState, WithTheNavigationModuleTheFooterStationsViewIsAskedForAfterThePlaybackState)
+{
+    // The navigation module's requests go through this session, as the root's own would.
+    Shared::ViewModel::WavoretViewModel root;
+    Shared::ViewModel::NavigationLinks links;
+    links.SendCommonRequest = [this](Api::Broadcast::Parameters parameters) {
+        return requests.SendCommonRequest(session.DiscoveredServers(), session.SessionData(), session.GeoData(),
+                                          std::move(parameters));
+    };
+    root.NavigationController()->SetLinks(std::move(links));
+    root.NavigationController()->ActivateModule(root);
+    registry.ActivateModule(session, requests, root.NavigationController());
+    ASSERT_TRUE(RunTask(registry.GetStreamControllerForUsing(MakeStation(QStringLiteral("st-01"), QStringLiteral("MP3")),
+                                                             true, nullptr))
+                    .value_or(nullptr));
+
+    EXPECT_EQ(ReportsOfTheZeroState(), (QStringList{
+                                           QStringLiteral("connected st-01"),
+                                           QStringLiteral("state st-01 play"),
+                                           QStringLiteral("view st-01 footer"),
+                                           QStringLiteral("recording radio []"),
+                                           QStringLiteral("recording - []"),
+                                       }));
     EXPECT_TRUE(events.isEmpty()) << events.join(u' ').toStdString();
 }
 
