@@ -266,6 +266,52 @@ TEST_F(RadioNavigationTest, FavourOnTheRadioPageSwallowsOneServerRefresh)
     EXPECT_EQ(refreshes(), 4) << "radio events refresh the radio pages only";
 }
 
+TEST_F(RadioNavigationTest, AServerRefreshServesThePageInFrontThatItsResourceNames)
+{
+    QList<FrameName> statesShown;
+    Shared::ViewModel::NavigationLinks links;
+    links.UpdatePageContentFromHistoryList = [&statesShown](FrameName page) { statesShown << page; };
+    Activate(std::move(links));
+    // a common request by its type, a directory request by its command
+    const auto requests = [this] {
+        QStringList kinds;
+        for (const auto &request : sent)
+            kinds << (request.parameters ? QString::number(static_cast<int>(request.parameters->RequestType()))
+                                         : request.commandType);
+        return kinds;
+    };
+    const QString refresh = QString::number(static_cast<int>(RequestType::REFRESH));
+    const struct {
+        const char *resource;
+        FrameName page;
+        QStringList requests;
+        QList<FrameName> states;  // the pages the controllers' states were put into
+    } rows[] = {
+        {"radio", FrameName::RADIO, {refresh}, {FrameName::RADIO}},
+        {"radio", FrameName::SINGLE_RADIO, {refresh}, {FrameName::SINGLE_RADIO}},
+        {"radio", FrameName::RECORD, {}, {FrameName::RECORD}},
+        {"dashboard", FrameName::DASHBOARD, {QStringLiteral("dashboard")}, {FrameName::DASHBOARD}},
+        {"dashboard", FrameName::RADIO, {}, {}},
+        {"radio", FrameName::DASHBOARD, {}, {}},
+        {"podcast", FrameName::DASHBOARD, {}, {}},
+        {"", FrameName::DASHBOARD, {}, {}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(std::string(row.resource) + " on page " + std::to_string(static_cast<int>(row.page)));
+        ActivePageKeeper::Instance().set_ActivePage(row.page);
+        answers.clear();
+        answers.enqueue(ListAnswer(true));
+        sent.clear();
+        statesShown.clear();
+        auto event = std::make_shared<Types::Xmpp::XmppRefresh::XmppRefreshBaseItemEvent>();
+        event->set_resource(QLatin1String(row.resource));
+
+        ASSERT_TRUE(RunTask(Page().RefreshFromXmppEvent({event})));
+        EXPECT_EQ(requests(), row.requests);
+        EXPECT_EQ(statesShown, row.states);
+    }
+}
+
 TEST_F(RadioNavigationTest, SpawnViewByAnswerType)
 {
     auto episode = std::make_shared<BroadcastAnswer>();

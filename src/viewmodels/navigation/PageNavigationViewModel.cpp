@@ -1,5 +1,6 @@
 #include "PageNavigationViewModel.h"
 
+#include "DashboardNavigationViewModel.h"
 #include "RadioNavigationViewModel.h"
 
 #include "viewmodels/WavoretViewModel.h"
@@ -217,11 +218,19 @@ QCoro::Task<> PageNavigationViewModel::RefreshFromXmppEvent(RefreshEvents events
             if (!refreshEvent)
                 continue;
             const FrameName activePage = Model::ActivePageKeeper::Instance().ActivePage();
-            // The record, more-info, podcast and dashboard rows join as those view models are built.
-            if (refreshEvent->resource() == QStringLiteral("radio") &&
+            const QString &resource = refreshEvent->resource();
+            // The more-info and podcast rows, and the ongoing list's own update, join as those view
+            // models are built.
+            if (resource == QStringLiteral("radio") &&
                 (activePage == FrameName::RADIO || activePage == FrameName::SINGLE_RADIO)) {
                 if (const auto radio = RadioNavigation())
                     co_await radio->RefreshRadioPage();
+            } else if (resource == QStringLiteral("radio") && activePage == FrameName::RECORD) {
+                if (links.UpdatePageContentFromHistoryList)
+                    links.UpdatePageContentFromHistoryList(activePage);
+            } else if (resource == QStringLiteral("dashboard") && activePage == FrameName::DASHBOARD) {
+                if (const auto dashboard = wavoretViewModel.NavigationController()->DashboardNavigation())
+                    co_await dashboard->RefreshDashboardPage();
             }
         }
     }
