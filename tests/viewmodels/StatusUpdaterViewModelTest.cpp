@@ -1,18 +1,23 @@
 // The status updater: controller notices reach the history, the playback units and the menu marks
 // on the user interface thread, also when they are raised elsewhere; an ended controller leaves the
-// history; the one-second tick; and, inside the navigation module, the radio page's list, the
-// refresh demands and the retirement of the previous instance.
+// history; the one-second tick; and, inside the navigation module, the radio page's and the
+// dashboard's lists, the recording tab's files, the refresh demands and the retirement of the
+// previous instance.
 
 #include "NavigationFixture.h"
+#include "RecordingFiles.h"
 #include "StatusIndexes.h"
 
 #include "viewmodels/SplitViewShell.h"
+#include "viewmodels/navigation/DashboardNavigationViewModel.h"
+#include "viewmodels/recordingtab/RecordNavigationViewModel.h"
 #include "viewmodels/status/StatusUpdaterViewModel.h"
 
 #include "modules/playback/PlaybackControllerModule.h"
 
 #include "api/xmpp/XmppManager.h"
 #include "engine/state/ControllerStatusUpdater.h"
+#include "model/dashboard/BroadcastDashboardListView.h"
 #include "model/radio/BroadcastRadioListItem.h"
 #include "model/radio/BroadcastRadioListView.h"
 #include "model/radio/BroadcastRadioSingleStationEntity.h"
@@ -391,6 +396,81 @@ TEST_F(StatusUpdaterInNavigationTest, RefreshDemandsReachTheRadioPageInFront)
         HandlePosted();
         EXPECT_EQ(Refreshes() - before, row.refreshes) << row.what;
     }
+}
+
+TEST_F(StatusUpdaterInNavigationTest, TheDashboardsStationsShowTheirStatesAgeAndTakeTheServicesFreshData)
+{
+    Updater().StopDispatcherTimer();
+    ActivePageKeeper::Instance().set_ActivePage(FrameName::DASHBOARD);
+    auto station = std::make_shared<Types::Radio::BroadcastRadioListItem>();
+    station->set_stream(Station(QStringLiteral("s1"))->data()->stream());
+    auto track = std::make_shared<Types::Base::BroadcastCurrentPlaying>();
+    track->set_title(QStringLiteral("Old Song"));
+    track->set_age(10);
+    station->set_currentlyPlaying(track);
+    auto list = std::make_shared<Types::Dashboard::BroadcastDashboardListView>();
+    auto data = Wavoret::Model::NewRecordList<Types::Base::BroadcastBaseItem>();
+    data->append(station);
+    list->set_Data(data);
+    root.NavigationController()->DashboardNavigation()->BroadcastPageState()->set_InternalListViewData(list);
+
+    // plays and records
+    Publish(Status(QStringLiteral("s1"), {ControllerState::STARTED, ShadowPlayerState::PLAYING,
+                                          ShadowRecorderState::RECORDING, ShadowDownloaderState::INACTIVE}),
+            UpdateType::ALL);
+    HandlePosted();
+    EXPECT_EQ(station->stream()->Status()->PlayerStateIndex(), ShadowPlayerState::PLAYING);
+    EXPECT_EQ(station->stream()->Status()->RecorderStateIndex(), ShadowRecorderState::RECORDING);
+
+    Updater().DispatcherTimer_Tick();
+    Updater().DispatcherTimer_Tick();
+    EXPECT_EQ(track->Age(), 12) << "the track ages while the dashboard is in front";
+
+    // the service's data for the dashboard, and only that, reaches its tiles
+    const auto replace = [](const char *resource, const QString &title) {
+        auto element = std::make_shared<Types::Radio::BroadcastRadioListItem>();
+        element->set_stream(Station(QStringLiteral("s1"))->data()->stream());
+        auto fresh = std::make_shared<Types::Base::BroadcastCurrentPlaying>();
+        fresh->set_title(title);
+        element->set_currentlyPlaying(fresh);
+        auto event = std::make_shared<Types::Xmpp::XmppReplace::XmppReplaceStreamListItemEvent>();
+        event->set_resource(QLatin1String(resource));
+        auto elements = Wavoret::Model::NewRecordList<Types::Radio::BroadcastRadioListItem>();
+        elements->append(element);
+        event->set_data(elements);
+        Q_EMIT Api::Events::XmppManager::Instance().OnMessageStreamListReplaceItemReceived({event});
+        HandlePosted();
+    };
+    replace("radio", QStringLiteral("Radio Page Song"));
+    EXPECT_EQ(track->Title(), QStringLiteral("Old Song"));
+    replace("dashboard", QStringLiteral("New Song"));
+    EXPECT_EQ(track->Title(), QStringLiteral("New Song"));
+    EXPECT_EQ(station->currentlyPlaying(), track) << "changed in place";
+}
+
+TEST_F(StatusUpdaterInNavigationTest, AnEndedLocalFileShowsStoppedInTheRecordingTabWhateverPageIsInFront)
+{
+    RecordingFiles::Mp3(RecordingFiles::CutFolder(), QStringLiteral("take.mp3"));
+    const auto record = root.NavigationController()->RecordNavigation();
+    ASSERT_TRUE(RunTask(record->UpdateRecordedStreams()));
+    ASSERT_EQ(record->RecordedViewer()->MixedFiles().size(), 1);
+    const auto &fileStatus = record->RecordedViewer()->MixedFiles().first()->file()->Status();
+    ASSERT_FALSE(fileStatus->ControllerId().isEmpty());
+
+    ActivePageKeeper::Instance().set_ActivePage(FrameName::RECORD);
+    const auto local = Status(fileStatus->ControllerId(), PLAYING, ControllerType::LOCAL);
+    Publish(local, UpdateType::PLAYER);
+    HandlePosted();
+    ASSERT_EQ(fileStatus->PlayerStateIndex(), ShadowPlayerState::PLAYING);
+
+    // it ends while its own page is in front
+    ActivePageKeeper::Instance().set_ActivePage(FrameName::SINGLE_LOCAL);
+    local->set_ControllerStateIndex(ControllerState::STOPPED);
+    local->set_PlayerStateIndex(ShadowPlayerState::STOPPED);
+    Publish(local, UpdateType::PLAYER);
+    HandlePosted();
+    EXPECT_EQ(Of(*fileStatus), STOPPED_UNIT);
+    EXPECT_TRUE(Updater().HistoryStatuses().isEmpty());
 }
 
 } // namespace

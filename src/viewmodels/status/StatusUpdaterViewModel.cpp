@@ -1,5 +1,6 @@
 #include "StatusUpdaterViewModel.h"
 
+#include "DashboardStatusUpdater.h"
 #include "EpisodeStatusUpdater.h"
 #include "LocalStatusUpdater.h"
 #include "MoreInfoStatusUpdater.h"
@@ -8,6 +9,7 @@
 
 #include "viewmodels/SplitViewShell.h"
 #include "viewmodels/WavoretViewModel.h"
+#include "viewmodels/navigation/DashboardNavigationViewModel.h"
 #include "viewmodels/navigation/PageNavigationViewModel.h"
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 #include "viewmodels/recordingtab/RecordNavigationViewModel.h"
@@ -102,6 +104,11 @@ Playback::PlaybackStates *StatusUpdaterViewModel::States() const
     return parts.PlaybackModule ? parts.PlaybackModule->States() : nullptr;
 }
 
+std::shared_ptr<DashboardNavigationViewModel> StatusUpdaterViewModel::DashboardNavigation() const
+{
+    return parts.NavigationModule ? parts.NavigationModule->DashboardNavigation() : nullptr;
+}
+
 std::shared_ptr<RadioNavigationViewModel> StatusUpdaterViewModel::RadioNavigation() const
 {
     return parts.NavigationModule ? parts.NavigationModule->RadioNavigation() : nullptr;
@@ -155,8 +162,9 @@ void StatusUpdaterViewModel::Update(std::shared_ptr<ControllerStatus> newControl
     }
     UpdatePageContentFromHistoryList(PageInFront());
     if (ended) {
-        // A local file's entry goes into the recording tab's local lists once more first, whatever
-        // page is in front, once that tab's view model exists.
+        // the recording tab shows local files whatever page is in front: it must not keep the last state
+        if (entry->ControllerType() == ControllerType::LOCAL)
+            UpdateRecordedLocalLists();
         historyStatuses.removeOne(entry);
     }
     CheckForTabActivities();
@@ -195,6 +203,11 @@ void StatusUpdaterViewModel::UpdatePageContentFromHistoryList(FrameName activePa
 {
     Playback::PlaybackStates *states = States();
     switch (activePage) {
+    case FrameName::DASHBOARD:
+        if (const auto dashboard = DashboardNavigation())
+            DashboardStatusUpdater::UpdateDashboardItemsViewPart(historyStatuses,
+                                                                 dashboard->BroadcastPageState()->InternalListViewData());
+        break;
     case FrameName::RADIO:
         if (const auto radio = RadioNavigation())
             RadioStatusUpdater::UpdateRadioListView(historyStatuses, radio->BroadcastPageState()->InternalListViewData());
@@ -210,10 +223,9 @@ void StatusUpdaterViewModel::UpdatePageContentFromHistoryList(FrameName activePa
         break;
     case FrameName::RECORD:
         // the downloaded episodes and the ongoing list join once their blocks exist
-        if (const auto record = RecordNavigation())
-            LocalStatusUpdater::UpdateLocalListView(historyStatuses, record->RecordedViewer()->MixedFiles());
+        UpdateRecordedLocalLists();
         break;
-    // The dashboard, podcast and episode pages join once their view models exist.
+    // The podcast and episode pages join once their view models exist.
     default:
         break;
     }
@@ -221,13 +233,27 @@ void StatusUpdaterViewModel::UpdatePageContentFromHistoryList(FrameName activePa
         parts.PlaybackModule->ManageMediaPlayerElements();
 }
 
+void StatusUpdaterViewModel::UpdateRecordedLocalLists()
+{
+    if (const auto record = RecordNavigation())
+        LocalStatusUpdater::UpdateLocalListView(historyStatuses, record->RecordedViewer()->MixedFiles());
+}
+
 void StatusUpdaterViewModel::DispatcherTimer_Tick()
 {
-    // The dashboard's list, the station page's more-info lists and the ongoing recordings count
-    // here too once their models exist.
-    if (PageInFront() == FrameName::RADIO) {
+    // The station page's more-info lists and the ongoing recordings count here too once their
+    // models exist.
+    switch (PageInFront()) {
+    case FrameName::DASHBOARD:
+        if (const auto dashboard = DashboardNavigation())
+            DashboardStatusUpdater::CountTimeForDashboardListView(dashboard->BroadcastPageState()->InternalListViewData());
+        break;
+    case FrameName::RADIO:
         if (const auto radio = RadioNavigation())
             RadioStatusUpdater::CountTimeForRadioListView(radio->BroadcastPageState()->InternalListViewData());
+        break;
+    default:
+        break;
     }
     Playback::PlaybackStates *states = States();
     if (states == nullptr)
@@ -304,6 +330,11 @@ void StatusUpdaterViewModel::UpdateFromReplaceItem(FrameName activePage,
     using Replace = StationReplaceUpdater;
     Playback::PlaybackStates *states = States();
     switch (activePage) {
+    case FrameName::DASHBOARD:
+        if (const auto dashboard = DashboardNavigation())
+            Replace::CheckListViewForItemReplacing(dashboard->BroadcastPageState()->InternalListViewData(),
+                                                   Replace::GetByNeededResources(eventItems, QStringLiteral("dashboard")));
+        break;
     case FrameName::RADIO:
         if (const auto radio = RadioNavigation())
             Replace::CheckListViewForItemReplacing(radio->BroadcastPageState()->InternalListViewData(),
@@ -314,8 +345,7 @@ void StatusUpdaterViewModel::UpdateFromReplaceItem(FrameName activePage,
         if (states != nullptr)
             Replace::CheckHeaderForItemReplacing(*states->HeaderUnit(), eventItems);
         break;
-    // The dashboard ("dashboard") and the ongoing recordings (every event) join once their view
-    // models exist.
+    // The ongoing recordings (every event) join once their block exists.
     default:
         break;
     }

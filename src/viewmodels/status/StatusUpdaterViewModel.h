@@ -37,6 +37,7 @@ class PlaybackStates;
 
 namespace Wavoret::Shared::ViewModel {
 
+class DashboardNavigationViewModel;
 class RadioNavigationViewModel;
 class SplitViewShell;
 class WavoretViewModel;
@@ -84,8 +85,10 @@ private:
     void UpdateUnits(const ControllerStatus &newControllerStatus);
     void CheckForTabActivities();
     Playback::PlaybackStates *States() const;
+    std::shared_ptr<DashboardNavigationViewModel> DashboardNavigation() const;
     std::shared_ptr<RadioNavigationViewModel> RadioNavigation() const;
     std::shared_ptr<RecordingTabViewModel::RecordNavigationViewModel> RecordNavigation() const;
+    void UpdateRecordedLocalLists();
     // The recording tab's recorded block anew, then the states into the page in front.
     QCoro::Task<> UpdateRecordedStreams();
 
