@@ -293,6 +293,34 @@ TEST_F(SingleRadioPageTest, FavouriteAndBlacklistSendTheHeaderStation)
     }
 }
 
+TEST_F(SingleRadioPageTest, TheFavouriteRefreshesTheStationItself)
+{
+    // As in the application, a refreshed station goes into the header unit.
+    Shared::ViewModel::NavigationLinks links;
+    auto *playback = root.PlaybackController();
+    links.SetUnitData = [playback](const auto &view, Common::UnitLocation location) {
+        playback->SetUnitData(view, location);
+    };
+    Activate(std::move(links));
+    auto station = Station(QStringLiteral("17"));
+    station->data()->set_isFavorite(0);
+    Show({1000, 800}, AnswerWith(station));
+    ASSERT_EQ(Header().IsFavorite(), 0);
+    sent.clear();
+    auto favoured = Station(QStringLiteral("17"));
+    favoured->data()->set_isFavorite(1);
+    answers.enqueue(Answer{});
+    answers.enqueue(AnswerWith(favoured));
+
+    Click(Element("favButton"));
+    // the favour blocks the service's next refresh, so the page cannot wait for that one
+    ASSERT_TRUE(WaitUntil([this] { return Header().IsFavorite() == 1; }));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].parameters->RequestType(), RequestType::FAVOR);
+    EXPECT_EQ(sent[1].parameters->RequestType(), RequestType::REFRESH);
+    EXPECT_EQ(sent[1].parameters->Resource(), QStringLiteral("radio"));
+}
+
 // Answers the stored-files question with its choice and counts it.
 class StoredFilesDialogs : public Shared::Views::IDialogService {
 public:

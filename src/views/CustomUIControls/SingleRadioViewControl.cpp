@@ -180,7 +180,8 @@ void SingleRadioViewControl::favButton_Click()
     if (!playback || !playback->States() || !pageNavigation)
         return;
     const auto &unit = *playback->States()->HeaderUnit();
-    pageNavigation->FavorUnfavorExecute(FrameName::SINGLE_RADIO, unit.IsFavorite(), unit.ItemId(), false, QString());
+    // The favour blocks the service's next refresh, which would bring the new mark: refresh here.
+    pageNavigation->FavorUnfavorExecute(FrameName::SINGLE_RADIO, unit.IsFavorite(), unit.ItemId(), true, QString());
 }
 
 int SingleRadioViewControl::Volume() const
