@@ -86,6 +86,7 @@ TEST(ValueConvertersTest, CountsReadAsCaptionsWithTheSingularUpToOne)
                     {"an empty kind", 2, Text(""), Text("")},
                     {"no kind", 2, Text("")},
                     {"another kind", 2, Text(""), Text("local")},
+                    {"a kind that is no text", 2, Text(""), 7},
                     {"a count as text", Text("2"), QVariant(), Text("radio")},
                 });
     ExpectCases(EpisodeCountConverter(), {
