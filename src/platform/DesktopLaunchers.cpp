@@ -63,7 +63,9 @@ QString ExecArgument(const QString &argument)
 
 bool DesktopLaunchers::IsPlainId(const QString &id)
 {
-    return !id.isEmpty() && id.size() <= MAX_ID_LENGTH && std::all_of(id.begin(), id.end(), IsIdCharacter) &&
+    // "-reverse" would be an option of Qt's wherever the id stands alone on a command line
+    return !id.isEmpty() && id.size() <= MAX_ID_LENGTH && !id.startsWith(u'-') &&
+           std::all_of(id.begin(), id.end(), IsIdCharacter) &&
            !std::all_of(id.begin(), id.end(), [](QChar c) { return c == u'.'; });
 }
 
@@ -90,8 +92,8 @@ QByteArray DesktopLaunchers::Content(const Launcher &launcher, const QString &pr
     // A launcher without a name is not shown by the desktop.
     const QString name = launcher.Name.trimmed().isEmpty() ? launcher.Id : launcher.Name;
     // The value is a string too: the quoting's backslashes are doubled once more.
-    const QString exec = ExecArgument(program) + QStringLiteral(" --") + launcher.Kind + u' ' +
-                         ExecArgument(launcher.Id);
+    const QString exec =
+        ExecArgument(program) + u' ' + ExecArgument(QStringLiteral("--") + launcher.Kind + u'=' + launcher.Id);
     QString text = QStringLiteral("[Desktop Entry]\n"
                                   "Type=Application\n"
                                   "Version=1.5\n"

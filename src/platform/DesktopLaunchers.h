@@ -1,7 +1,8 @@
 #pragma once
 // Launchers on the desktop in place of start-screen tiles: one desktop entry per pinned station or
 // podcast, "$XDG_DATA_HOME/applications/wavoret-<kind>-<id>.desktop", that starts the program with
-// "--<kind> <id>". The id names a file and reaches a command line, so only plain ids are taken.
+// "--<kind>=<id>", one argument, so that no id is read as an option of its own. The id names a file
+// and reaches a command line, so only plain ids are taken.
 //
 // Files are written whole (QSaveFile); used on any one thread at a time.
 
@@ -22,7 +23,8 @@ public:
         QString Icon;
     };
 
-    // Letters and digits of ASCII, "-", "_" and ".", at most MAX_ID_LENGTH, not dots alone.
+    // Letters and digits of ASCII, "-", "_" and ".", at most MAX_ID_LENGTH, not dots alone, not
+    // starting with "-".
     static bool IsPlainId(const QString &id);
 
     // The folder the desktop reads launchers from.

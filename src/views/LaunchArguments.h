@@ -1,6 +1,7 @@
 #pragma once
 // The item a start of the program names on its command line, as a station's or a podcast's tile
-// names it: "wavoret --radio ID" or "wavoret --podcast ID". The id is outside input: it is checked
+// names it: "wavoret --radio=ID" or "wavoret --podcast=ID" (or with the id as the next argument). The
+// id is outside input: it is checked
 // here and percent-encoded by the service client where it enters a request path.
 
 #include "ActivationArguments.h"
@@ -27,7 +28,8 @@ public:
     static std::shared_ptr<Types::LivingItems::LaunchParameters> ToLaunchParameters(const LaunchActivatedEventArgs &e,
                                                                                    QString *problem);
 
-    // Letters and digits of ASCII, "-", "_" and ".", at most MAX_ID_LENGTH, not dots alone.
+    // Letters and digits of ASCII, "-", "_" and ".", at most MAX_ID_LENGTH, not dots alone, not
+    // starting with "-".
     static bool IsValidId(const QString &id);
 };
 

@@ -50,6 +50,8 @@ TEST_F(DesktopLaunchersTest, OnlyPlainIdsNameALauncher)
         {QStringLiteral("%u"), false},
         {QStringLiteral("st\u00e4tion"), false},
         {QStringLiteral("line\nbreak"), false},
+        {QStringLiteral("-reverse"), false},
+        {QStringLiteral("-"), false},
     };
     for (const auto &row : rows) {
         EXPECT_EQ(DesktopLaunchers::IsPlainId(row.id), row.plain) << row.id.toStdString();
@@ -75,7 +77,7 @@ TEST_F(DesktopLaunchersTest, ALauncherStartsTheProgramOnItsItemUnderTheItemsName
                              "Type=Application\n"
                              "Version=1.5\n"
                              "Name=Night \\\\ Day\\nTalk\\t%u\n"
-                             "Exec=wavoret --podcast p-7\n"
+                             "Exec=wavoret --podcast=p-7\n"
                              "Terminal=false\n"
                              "Icon=/logos/p-7.png\n"));
     EXPECT_TRUE(DesktopLaunchers::Exists(QStringLiteral("podcast"), QStringLiteral("p-7")));
@@ -103,7 +105,7 @@ TEST_F(DesktopLaunchersTest, TheDesktopsReaderStartsTheProgramWithTheLaunchArgum
     ASSERT_TRUE(launch.waitForFinished(10000));
     ASSERT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString();
     ASSERT_TRUE(Testing::WaitUntil([&] { return QFileInfo(arguments).size() > 0; }));
-    EXPECT_EQ(QString::fromUtf8(Testing::ReadBytes(arguments)), QStringLiteral("--radio\nst-1.x\n"));
+    EXPECT_EQ(QString::fromUtf8(Testing::ReadBytes(arguments)), QStringLiteral("--radio=st-1.x\n"));
 }
 
 TEST_F(DesktopLaunchersTest, RemovingTellsWhetherThereWasALauncher)

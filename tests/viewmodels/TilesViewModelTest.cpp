@@ -77,7 +77,7 @@ TEST_F(TilesViewModelTest, AStationIsPinnedUnderItsStreamUidAndUnpinnedOnce)
     ASSERT_TRUE(Pin(station));
     const QString launcher = Launcher("radio", QStringLiteral("st-1"));
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nName=Radio st-1\n"))) << launcher.toStdString();
-    EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=wavoret --radio st-1\n"))) << launcher.toStdString();
+    EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=wavoret --radio=st-1\n"))) << launcher.toStdString();
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nIcon=multimedia-player\n"))) << "not a .png or .jpg logo";
     EXPECT_TRUE(tiles.IsTilePinned(QStringLiteral("st-1")));
 
@@ -94,7 +94,7 @@ TEST_F(TilesViewModelTest, AnEpisodePinsItsPodcast)
     ASSERT_TRUE(Pin(episode));
     const QString launcher = Launcher("podcast", QStringLiteral("pod-9"));
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nName=Talk pod-9\n"))) << launcher.toStdString();
-    EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=wavoret --podcast pod-9\n"))) << launcher.toStdString();
+    EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=wavoret --podcast=pod-9\n"))) << launcher.toStdString();
     EXPECT_TRUE(tiles.IsTilePinned(QStringLiteral("pod-9")));
 
     auto podcastItem = std::make_shared<Types::Podcast::Podcast::BroadcastPodcastPodcastListItem>();

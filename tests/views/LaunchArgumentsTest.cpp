@@ -23,6 +23,7 @@ TEST(LaunchArgumentsTest, OnlyAKnownKindWithAnIdOfIdCharactersBecomesLaunchParam
         {{"wavoret"}, "", "", false},
         {{"wavoret", "--radio", "station-01"}, "radio", "station-01", false},
         {{"wavoret", "--podcast=pod_noise.2"}, "podcast", "pod_noise.2", false},
+        {{"wavoret", "--radio=st-01"}, "radio", "st-01", false},
         {{"wavoret", "--radio", "3f2504e0-4f89-41d3-9a0c-0305e82c3301"}, "radio",
          "3f2504e0-4f89-41d3-9a0c-0305e82c3301", false},
         {{"wavoret", "--radio", longest}, "radio", longest, false},
@@ -38,6 +39,8 @@ TEST(LaunchArgumentsTest, OnlyAKnownKindWithAnIdOfIdCharactersBecomesLaunchParam
         {{"wavoret", "--radio", "st-01?resource=x"}, "", "", true},
         {{"wavoret", "--radio", "st-01\r\n[2017-01-01]: forged entry"}, "", "", true},
         {{"wavoret", "--podcast", QStringLiteral("подкаст")}, "", "", true},
+        {{"wavoret", "--radio=-reverse"}, "", "", true},
+        {{"wavoret", "--radio", "-reverse"}, "", "", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.commandLine.join(u' ').toStdString());

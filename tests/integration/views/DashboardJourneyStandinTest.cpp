@@ -133,7 +133,7 @@ TEST_F(DashboardJourneyStandinTest, SearchFindsTheDirectoryAndOwnRecordingsAndTh
     QFile file(launcher);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString entry = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(entry.contains(QStringLiteral("--radio st-01"))) << entry.toStdString();
+    EXPECT_TRUE(entry.contains(QStringLiteral("--radio=st-01"))) << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("Name=Loop FM"))) << entry.toStdString();
 }
 
