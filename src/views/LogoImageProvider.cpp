@@ -2,44 +2,16 @@
 
 #include "LogoImageResponse.h"
 #include "common/PictureFetch.h"
+#include "common/PictureReader.h"
 #include "common/PoolWork.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QQmlEngine>
 #include <QUrl>
-
-#include <limits>
 
 namespace Wavoret::Shared::Views {
 
 const QString LogoImageProvider::DEFAULT_PICTURE = QStringLiteral(":/Images/Square150x150Logo.scale-100.png");
-
-namespace {
-
-QSize Fitted(QSize size, QSize requested)
-{
-    if (requested.width() <= 0 && requested.height() <= 0) {
-        return size;
-    }
-    // A side that was not asked for is free.
-    constexpr int FREE = std::numeric_limits<int>::max();
-    return size.scaled(requested.width() > 0 ? requested.width() : FREE,
-                       requested.height() > 0 ? requested.height() : FREE, Qt::KeepAspectRatio);
-}
-
-// Null for an unreadable picture; the reader itself refuses one past its allocation limit.
-QImage Read(QIODevice &device, QSize requested)
-{
-    QImageReader reader(&device);
-    if (const QSize size = reader.size(); !size.isEmpty()) {
-        reader.setScaledSize(Fitted(size, requested));
-    }
-    return reader.read();
-}
-
-} // namespace
 
 LogoImageProvider::LogoImageProvider(ServiceAddress serviceAddress) : serviceAddress(std::move(serviceAddress)) {}
 
@@ -82,13 +54,11 @@ QString LogoImageProvider::Resolve(const QString &id, const QString &serviceAddr
 
 QImage LogoImageProvider::Decode(const QByteArray &picture, QSize requested)
 {
-    QBuffer buffer;
-    buffer.setData(picture);
-    QImage image = buffer.open(QIODevice::ReadOnly) ? Read(buffer, requested) : QImage();
+    QImage image = Common::PictureReader::Read(picture, requested);
     if (image.isNull()) {
         QFile fallback(DEFAULT_PICTURE);
         if (fallback.open(QIODevice::ReadOnly)) {
-            image = Read(fallback, requested);
+            image = Common::PictureReader::Read(fallback, requested);
         }
     }
     return image;

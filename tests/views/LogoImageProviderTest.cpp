@@ -1,10 +1,12 @@
 // The logo provider against a local picture server: a picture scaled to the asked size, a service
-// path taken against the service's address, the default picture for whatever cannot be had, one
-// fetch per address however many ask while it loads, and the engine's "image://logo/" form.
+// path taken against the service's address, the default picture for whatever cannot be had or is too
+// large to decode, one fetch per address however many ask while it loads, and the engine's
+// "image://logo/" form.
 
 #include "PictureServer.h"
 #include "ProcessLogTest.h"
 #include "common/PictureFetch.h"
+#include "common/PictureReader.h"
 #include "views/LogoImageProvider.h"
 
 #include <QQmlComponent>
@@ -68,6 +70,10 @@ TEST_F(LogoImageProviderTest, APictureIsServedScaledAndWhatCannotBeHadGivesTheDe
     server.Serve(QStringLiteral("/huge.png"),
                  {PictureServer::Png({40, 20}, Qt::red) + QByteArray(Common::PictureFetch::MAX_PICTURE_BYTES, '\0')});
     server.Serve(QStringLiteral("/text.png"), {"no picture here"});
+    const int side = Common::PictureReader::MAX_SIDE;
+    server.Serve(QStringLiteral("/largest.png"), {PictureServer::Png({side, side / 2}, Qt::red)});
+    server.Serve(QStringLiteral("/wider.png"), {PictureServer::Png({side + 1, side / 2}, Qt::red)});
+    server.Serve(QStringLiteral("/higher.png"), {PictureServer::Png({side / 2, side + 1}, Qt::red)});
     const QString port = QString::number(QUrl(server.Address()).port());
     const struct {
         const char *name;
@@ -79,6 +85,9 @@ TEST_F(LogoImageProviderTest, APictureIsServedScaledAndWhatCannotBeHadGivesTheDe
         {"not found", server.Address() + QStringLiteral("/missing.png"), false},
         {"over the size bound", server.Address() + QStringLiteral("/huge.png"), false},
         {"not a picture", server.Address() + QStringLiteral("/text.png"), false},
+        {"as large as taken", server.Address() + QStringLiteral("/largest.png"), true},
+        {"wider than taken", server.Address() + QStringLiteral("/wider.png"), false},
+        {"higher than taken", server.Address() + QStringLiteral("/higher.png"), false},
         {"not http", QStringLiteral("ftp://127.0.0.1:") + port + LOGO_PATH, false},
         {"no address", QString(), false},
     };
