@@ -3,17 +3,30 @@
 #include "FileWorker.h"
 #include "NameCleaner.h"
 #include "PictureFetch.h"
+#include "PictureReader.h"
 #include "PoolWork.h"
 #include "logs/ImprovedLogger.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QStandardPaths>
 #include <QUrl>
 
-
 namespace Wavoret::Common {
 
 namespace {
+
+// The picture as a PNG of at most MAX_TILE_SIDE on a side; nothing for one that cannot be decoded.
+QByteArray TilePicture(const QByteArray &picture)
+{
+    const QImage image = PictureReader::ReadAtMost(picture, ImageHelper::MAX_TILE_SIDE);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        return {};
+    }
+    return png;
+}
 
 void LogFailure(const QString &error)
 {
@@ -42,7 +55,14 @@ QCoro::Task<bool> ImageHelper::SaveUrlImageToLocalFolder(QString imageName, QStr
     const QByteArray bytes = *picture;
     const QString file = TileImageFile(imageName);
     // Named, not written inside co_await: g++ 12 destroys a capturing lambda made there twice.
-    auto store = [file, bytes] { return QDir().mkpath(TilesFolder()) && FileWorker::WriteWholeFile(file, bytes); };
+    auto store = [file, bytes] {
+        const QByteArray png = TilePicture(bytes);
+        if (png.isEmpty()) {
+            LogFailure(QStringLiteral("not a picture that can be decoded"));
+            return false;
+        }
+        return QDir().mkpath(TilesFolder()) && FileWorker::WriteWholeFile(file, png);
+    };
     co_return co_await PoolWork::Run(std::move(store));
 }
 

@@ -6,8 +6,12 @@
 #include "TaskRunner.h"
 #include "TempHome.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -86,22 +90,36 @@ TEST(ImageHelper, UrlExtension)
 
 namespace {
 
+QByteArray Png(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 // Answers every request by its path: a picture, a missing one, or one that claims to be huge.
 class PictureServer {
 public:
     PictureServer()
     {
+        bodies = {{"/logo.png", Png({600, 300})}, {"/small.gif", Png({100, 50})}, {"/text.png", "PNGDATA"}};
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             QTcpSocket *socket = server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->setProperty("request", socket->property("request").toByteArray() + socket->readAll());
                 const QByteArray request = socket->property("request").toByteArray();
                 if (!request.contains("\r\n\r\n")) {
                     return;
                 }
-                if (request.startsWith("GET /logo.png")) {
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nPNGDATA");
+                const QByteArray path = request.mid(4, request.indexOf(' ', 4) - 4);
+                if (bodies.contains(path)) {
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(bodies[path].size()) +
+                                  "\r\nConnection: close\r\n\r\n" + bodies[path]);
                 } else if (request.startsWith("GET /huge.png")) {
                     socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\nPNG");
                     return;  // keeps the connection open, as a slow huge answer would
@@ -116,24 +134,28 @@ public:
 
 private:
     QTcpServer server;
+    QHash<QByteArray, QByteArray> bodies;
 };
 
 } // namespace
 
 class ImageHelperTest : public TempHomeTest {};
 
-TEST_F(ImageHelperTest, StoresWholePicturesUnderPlainNames)
+TEST_F(ImageHelperTest, StoresPicturesAsSmallPngsUnderPlainNames)
 {
     PictureServer server;
     struct Case {
         QString name;
         QString url;
         QString storedAs;  // null: nothing is stored
+        QSize size = {ImageHelper::MAX_TILE_SIDE, ImageHelper::MAX_TILE_SIDE / 2};
     };
     const std::vector<Case> cases = {
         {"station 1.png", server.Url("/logo.png"), "station 1.png"},
         {"../../escape.png", server.Url("/logo.png"), ".._.._escape.png"},
         {"..", server.Url("/logo.png"), "image"},
+        {"small.png", server.Url("/small.gif"), "small.png", {100, 50}},
+        {"text.png", server.Url("/text.png"), {}},
         {"missing.png", server.Url("/missing.png"), {}},
         {"huge.png", server.Url("/huge.png"), {}},
         {"local.png", "file:///etc/hostname", {}},
@@ -147,7 +169,10 @@ TEST_F(ImageHelperTest, StoresWholePicturesUnderPlainNames)
         const QStringList files = tiles.entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(files, c.storedAs.isNull() ? QStringList() : QStringList{c.storedAs});
         if (stored) {
-            EXPECT_EQ(ReadBytes(tiles.filePath(c.storedAs)), QByteArray("PNGDATA"));
+            // decoded here, so that the desktop never decodes what the service sent
+            QImageReader png(tiles.filePath(c.storedAs));
+            EXPECT_EQ(png.format(), QByteArray("png"));
+            EXPECT_EQ(png.read().size(), c.size);
         }
     }
     EXPECT_FALSE(QFile::exists(QDir(Home()).filePath(QStringLiteral("escape.png"))));

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(TilesViewModelTest, AStationIsPinnedUnderItsStreamUidAndUnpinnedOnce)
     const QString launcher = Launcher("radio", QStringLiteral("st-1"));
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nName=Radio st-1\n"))) << launcher.toStdString();
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=wavoret --radio=st-1\n"))) << launcher.toStdString();
-    EXPECT_TRUE(launcher.contains(QStringLiteral("\nIcon=multimedia-player\n"))) << "not a .png or .jpg logo";
+    EXPECT_TRUE(launcher.contains(QStringLiteral("\nIcon=multimedia-player\n"))) << "its logo cannot be fetched";
     EXPECT_TRUE(tiles.IsTilePinned(QStringLiteral("st-1")));
 
     EXPECT_TRUE(Unpin(station));
@@ -106,15 +107,37 @@ TEST_F(TilesViewModelTest, AnEpisodePinsItsPodcast)
 TEST_F(TilesViewModelTest, TheLogoBecomesTheIconWhenItCanBeStored)
 {
     Testing::PictureServer server;
-    server.Serve(QStringLiteral("/logo.png"), {"png bytes"});
-    ASSERT_TRUE(Pin(Station(QStringLiteral("st-2"), server.Address() + QStringLiteral("/logo.png"))));
-    const QString stored = QDir(Common::ImageHelper::TilesFolder()).filePath(QStringLiteral("st-2.png"));
-    EXPECT_EQ(ReadBytes(stored), "png bytes");
-    EXPECT_TRUE(Launcher("radio", QStringLiteral("st-2")).contains(QStringLiteral("\nIcon=") + stored + u'\n'));
+    server.Serve(QStringLiteral("/station.gif"), {Testing::PictureServer::Png({512, 512}, Qt::red)});
+    server.Serve(QStringLiteral("/podcast.png"), {Testing::PictureServer::Png({512, 512}, Qt::blue)});
+    server.Serve(QStringLiteral("/text.png"), {"png bytes"});
+    // A station and a podcast with one id keep a logo each.
+    ASSERT_TRUE(Pin(Station(QStringLiteral("st-2"), server.Address() + QStringLiteral("/station.gif"))));
+    auto podcast = std::make_shared<Types::Podcast::Podcast::BroadcastPodcastPodcastListItem>();
+    podcast->set_podcast(Podcast(QStringLiteral("st-2")));
+    podcast->podcast()->set_logo(server.Address() + QStringLiteral("/podcast.png"));
+    ASSERT_TRUE(Pin(podcast));
+    const struct {
+        const char *kind;
+        QColor color;
+    } logos[] = {{"radio", Qt::red}, {"podcast", Qt::blue}};
+    for (const auto &logo : logos) {
+        SCOPED_TRACE(logo.kind);
+        const QString stored =
+            QDir(Common::ImageHelper::TilesFolder()).filePath(QLatin1String(logo.kind) + QStringLiteral("-st-2.png"));
+        EXPECT_TRUE(Launcher(logo.kind, QStringLiteral("st-2")).contains(QStringLiteral("\nIcon=") + stored + u'\n'));
+        // decoded and scaled here: the desktop never decodes what the service sent
+        QImageReader png(stored);
+        EXPECT_EQ(png.format(), QByteArray("png"));
+        const QImage picture = png.read();
+        EXPECT_EQ(picture.size(), QSize(Common::ImageHelper::MAX_TILE_SIDE, Common::ImageHelper::MAX_TILE_SIDE));
+        EXPECT_EQ(picture.pixelColor(10, 10), logo.color);
+    }
 
-    // A logo that cannot be fetched leaves the default icon; the pin goes on.
+    // A logo that cannot be fetched or decoded leaves the default icon; the pin goes on.
     ASSERT_TRUE(Pin(Station(QStringLiteral("st-3"), server.Address() + QStringLiteral("/gone.jpg"))));
     EXPECT_TRUE(Launcher("radio", QStringLiteral("st-3")).contains(QStringLiteral("\nIcon=multimedia-player\n")));
+    ASSERT_TRUE(Pin(Station(QStringLiteral("st-5"), server.Address() + QStringLiteral("/text.png"))));
+    EXPECT_TRUE(Launcher("radio", QStringLiteral("st-5")).contains(QStringLiteral("\nIcon=multimedia-player\n")));
 }
 
 TEST_F(TilesViewModelTest, WhatCannotBeALauncherIsNotPinned)

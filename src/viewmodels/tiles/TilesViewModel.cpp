@@ -80,15 +80,13 @@ QCoro::Task<bool> TilesViewModel::PinAdditionalTile(std::shared_ptr<BroadcastSin
         co_return false;
     }
     launcher.Icon = QLatin1String(DEFAULT_ICON);
-    const QString extension = Common::ImageHelper::GetUrlExtension(source->logo);
-    if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg")) {
-        const QString logoFileName = launcher.Id + extension;
-        QString logo = source->logo;
-        const bool stored = co_await Common::ImageHelper::SaveUrlImageToLocalFolder(logoFileName, std::move(logo));
-        // Without its logo the launcher keeps the default icon.
-        if (stored)
-            launcher.Icon = Common::ImageHelper::TileImageFile(logoFileName);
-    }
+    // A station and a podcast may share an id.
+    const QString logoFileName = launcher.Kind + u'-' + launcher.Id + QStringLiteral(".png");
+    QString logo = source->logo;
+    const bool stored = co_await Common::ImageHelper::SaveUrlImageToLocalFolder(logoFileName, std::move(logo));
+    // Without its logo the launcher keeps the default icon.
+    if (stored)
+        launcher.Icon = Common::ImageHelper::TileImageFile(logoFileName);
     auto write = [launcher] { return DesktopLaunchers::Write(launcher); };
     const bool written = co_await Common::PoolWork::Run(std::move(write));
     if (!written)
