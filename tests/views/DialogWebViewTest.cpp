@@ -1,7 +1,8 @@
 // The web view of the service's dialog bands, in a program whose process is prepared for it as the
 // application's is (offscreen, software rendering, no graphics processor): it shows the
 // page it is given, and nothing of the page reaches further than the band allows. Links open in the
-// desktop's browser while the page stays; scripts open no windows; downloads do not happen.
+// desktop's browser while the page stays, after a touch or a key on a focused link; scripts open no
+// windows; downloads do not happen.
 
 #include "LinkCatcher.h"
 #include "PictureServer.h"
@@ -137,6 +138,20 @@ TEST_F(DialogWebViewTest, LinksOpenInTheBrowserAndThePageStays)
     QTest::qWait(300);
     EXPECT_EQ(item->property("url").toUrl(), Page());
     EXPECT_TRUE(Loaded());
+}
+
+TEST_F(DialogWebViewTest, AKeyOnAFocusedLinkOpensItInTheBrowser)
+{
+    item->forceActiveFocus();
+    ASSERT_TRUE(WaitUntil([this] { return item->hasActiveFocus(); }));
+    // focusing is no action of the person's: only the key is
+    RunScript("document.getElementById('out').focus()");
+    QTest::qWait(300);
+    ASSERT_FALSE(band.touched);
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([this] { return !links.opened.isEmpty(); }));
+    EXPECT_EQ(links.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/out"))});
+    EXPECT_EQ(item->property("url").toUrl(), Page()) << "the page stays";
 }
 
 TEST_F(DialogWebViewTest, ScriptsOfThePageFollowNoLinkAndOpenNoWindow)

@@ -1,10 +1,11 @@
 import QtQuick
 import QtWebEngine
+import Wavoret
 
 // The service's page of a dialog band, walled off from the application: no channel into it, no
 // windows, downloads, dialogs, pickers or permissions, nothing kept on disk. Navigations the band's
-// code refuses do not happen; a link the person follows opens in the desktop's browser and the page
-// stays.
+// code refuses do not happen; a link the person follows (after a touch, or a key while the page has
+// the focus) opens in the desktop's browser and the page stays.
 WebEngineView {
     id: view
     // The band's code: AcceptNavigation, NoteUserInput, WebContentFailed.
@@ -59,12 +60,16 @@ WebEngineView {
     onFileSystemAccessRequested: request => request.reject()
     onFullScreenRequested: request => request.reject()
 
-    // Watches the person's touches over the page without taking them from it.
+    // Watches the person's touches over the page and their keys to it without taking them from it.
     Item {
         anchors.fill: parent
         z: 1
         PointHandler {
             onActiveChanged: if (active) view.band?.NoteUserInput()
         }
+    }
+    KeyPressWatcher {
+        item: view
+        onKeyPressed: view.band?.NoteUserInput()
     }
 }
