@@ -162,7 +162,7 @@ void StatusUpdaterViewModel::Update(std::shared_ptr<ControllerStatus> newControl
     }
     UpdatePageContentFromHistoryList(PageInFront());
     if (ended) {
-        // the recording tab shows local files whatever page is in front: it must not keep the last state
+        // a file of the recording tab keeps the state it was last given, also while another page is in front
         if (entry->ControllerType() == ControllerType::LOCAL)
             UpdateRecordedLocalLists();
         historyStatuses.removeOne(entry);
