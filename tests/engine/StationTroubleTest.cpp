@@ -113,13 +113,15 @@ TEST_F(StationTrouble, AStationThatDiesWhileRecordingEndsTheControllerInErrorAnd
     EXPECT_EQ(controller.Recorder()->Status(), RecorderState::STOPPED);
     EXPECT_TRUE(WaitUntil([&] { return reports->Calls(QStringLiteral("ConnectionEnded")).size() == 1; }, 2s));
     EXPECT_EQ(events.Counts(), (std::array<int, 4>{1, 1, 0, 0}));
-    // what was recorded is still there for the user to decide on
+    // the ring stays until the stop; the continuous file is finished as a stop that keeps it finishes it
     EXPECT_TRUE(QFileInfo::exists(ring));
     auto &continuous = controller.Recorder()->FilesHolder()->StreamContinueFiles();
     ASSERT_EQ(continuous.TotalStoredFilesCount(), 1);
     const auto stored = continuous.StoredFiles().first();
     const QString folder = RecordingFolder("continual");
-    EXPECT_GE(QFileInfo(QDir(folder).filePath(stored->TempFileName())).size(), 20 * METAINT);
+    EXPECT_TRUE(stored->IsFinished());
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(stored->TempFileName())));
+    EXPECT_GE(QFileInfo(QDir(folder).filePath(stored->ResultFileName())).size(), 20 * METAINT);
 
     // the user stops the station and keeps the recording
     ASSERT_TRUE(RunTask(controller.StopControllerAsync(), 2s));
