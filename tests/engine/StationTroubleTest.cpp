@@ -135,6 +135,30 @@ TEST_F(StationTrouble, AStationThatDiesWhileRecordingEndsTheControllerInErrorAnd
     EXPECT_EQ(reports->Calls(QStringLiteral("ConnectionEnded")).size(), 1);
 }
 
+TEST_F(StationTrouble, ARecordingThatARunLeftUnderWayIsKeptByTheNextStart)
+{
+    Answer({Header() + Packs(4), false});
+    StreamController controller(reports);
+    ASSERT_EQ(Start(controller), true);
+    Listener player(controller.Reader()->PlayerChannel());
+    ASSERT_TRUE(RunTask(controller.Recorder()->ManageRecording(ShadowRecorderState::RECORD_WAIT)));
+    auto &continuous = controller.Recorder()->FilesHolder()->StreamContinueFiles();
+    ASSERT_EQ(continuous.TotalStoredFilesCount(), 1);
+    const auto stored = continuous.StoredFiles().first();
+    const QDir folder(RecordingFolder("continual"));
+    station.LastListener()->write(Packs(20));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo(folder.filePath(stored->TempFileName())).size() >= 20 * METAINT; }, 5s));
+    // the run ends without a stop of the recording, as one that is killed does
+    ASSERT_TRUE(RunTask(controller.StopControllerAsync(), 2s));
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath(stored->TempFileName())));
+
+    QStringList kept;
+    EXPECT_EQ(RunTask(Wavoret::Common::FolderWorker().CleanTemporaryFiles(&kept)), true);
+    EXPECT_EQ(kept, QStringList{stored->ResultFileName()});
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(stored->TempFileName())));
+    EXPECT_GE(QFileInfo(folder.filePath(stored->ResultFileName())).size(), 20 * METAINT);
+}
+
 TEST_F(StationTrouble, AStopDuringTheStartEndsItWithinASecond)
 {
     const QByteArray stream = Header() + Packs(10);
