@@ -3,8 +3,8 @@
 // mid-transfer, with or without ranges (416 for a range from the file's end on), can close the
 // connection half-way or fall silent, can announce a longer file than it has, and keeps the Range
 // headers it was sent.
-// "/file" and everything under "/file/" is the file, "/to-file" redirects to it, "/hop/N" redirects to "/hop/N-1" and "/hop/0" to
-// the file, "/to-local-file" redirects to a local file, all else 404.
+// "/file" and everything under "/file/" is the file, "/to-file" redirects to it, "/hop/N" redirects
+// to "/hop/N-1" and "/hop/0" to the file, "/to-local-file" redirects to a local file, all else 404.
 
 #include <QByteArray>
 #include <QHash>
