@@ -25,6 +25,18 @@ QByteArray Mp3Of(const QTemporaryDir &folder, double seconds, int kbps)
     return wav.isEmpty() ? QByteArray() : ReadAll(EncodeMp3(wav, QDir(part).filePath(QStringLiteral("x.mp3")), kbps));
 }
 
+// What an encoder's information frame says in place of the first frame: frames, then bytes.
+QByteArray WithInformationFrame(QByteArray mp3, quint32 frames)
+{
+    QByteArray counts;
+    for (const quint32 value : {frames, quint32(mp3.size())}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            counts += char((value >> shift) & 0xff);
+        }
+    }
+    return mp3.replace(4 + 32, 16, QByteArray("Xing\0\0\0\x03", 8) + counts);
+}
+
 } // namespace
 
 TEST(MediaDurationTest, AFilesLengthComesFromItsFrames)
@@ -46,6 +58,8 @@ TEST(MediaDurationTest, AFilesLengthComesFromItsFrames)
         {"the rate halved midway", fast + slow, 10000},
         {"tagged, the rate halved midway", tag + fast + slow, 10000},
         {"no frames", QByteArray(4096, '\xff'), 0},
+        // 115 frames of 1152 samples at 44.1 kHz
+        {"an information frame's count", WithInformationFrame(fast, 115), 3004},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
