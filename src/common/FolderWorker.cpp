@@ -2,6 +2,7 @@
 
 #include "Core.h"
 #include "IWavoretClient.h"
+#include "NameCleaner.h"
 #include "PoolWork.h"
 #include "ResumeContext.h"
 #include "logs/ImprovedLogger.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <atomic>
@@ -40,11 +42,12 @@ Role cutSongs{"Wavoret Recorded Music",
               &ApplicationSettings::LocationRecordedTracks, &ApplicationSettings::SetLocationRecordedTracks,
               &ApplicationSettings::LocationRecordedTracksToken, &ApplicationSettings::SetLocationRecordedTracksToken,
               {QStringLiteral("aWRsaW5n"), QStringLiteral("dGVtcGN1dGZpbGU=")}};
+// A continuous recording left under its temporary name is kept, not deleted (CONTINUE_MARKER).
 Role continuous{"Wavoret Recorded Streams",
                 &ApplicationSettings::LocationContinuousRecordings, &ApplicationSettings::SetLocationContinuousRecordings,
                 &ApplicationSettings::LocationContinuousRecordingsToken,
                 &ApplicationSettings::SetLocationContinuousRecordingsToken,
-                {QStringLiteral("aWRsaW5n"), QStringLiteral("dGVtcGNvbnRpbnVlZmlsZQ==")}};
+                {QStringLiteral("aWRsaW5n")}};
 Role podcasts{"Wavoret Podcasts",
               &ApplicationSettings::LocationPodcasts, &ApplicationSettings::SetLocationPodcasts,
               &ApplicationSettings::LocationPodcastsToken, &ApplicationSettings::SetLocationPodcastsToken,
@@ -199,6 +202,54 @@ bool DeleteTemporaryFiles(const QString &folder, const QStringList &markers)
     return true;
 }
 
+// A continuous recording's temporary name is "~" + this marker + "-" + its result name in file-safe
+// base64, or a digest of that where the whole would be too long for a file name.
+const QString CONTINUE_MARKER = QStringLiteral("dGVtcGNvbnRpbnVlZmlsZQ==");
+
+// The result name a continuous recording's temporary name holds. One that holds none (a digest)
+// is named by the time it was last written, with the extension its bytes show: an MP3 recording
+// begins with its tag.
+QString ResultNameOf(const QFileInfo &file)
+{
+    const QString head = QLatin1Char('~') + CONTINUE_MARKER + QLatin1Char('-');
+    if (file.fileName().startsWith(head)) {
+        const auto decoded = QByteArray::fromBase64Encoding(
+            file.fileName().mid(head.size()).toLatin1(),
+            QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString name = decoded ? QString(utf8(*decoded)) : QString();
+        const QString suffix = QFileInfo(name).suffix();
+        if (!utf8.hasError() && (suffix == QLatin1String("mp3") || suffix == QLatin1String("aac"))) {
+            return name;
+        }
+    }
+    QFile audio(file.filePath());
+    const bool mp3 = audio.open(QIODevice::ReadOnly) && audio.read(3) == "ID3";
+    return QStringLiteral("Recording %1.%2")
+        .arg(file.lastModified().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
+             mp3 ? QStringLiteral("mp3") : QStringLiteral("aac"));
+}
+
+// What a run that ended without stopping its recording had recorded is kept under the name a stop
+// would have given it, or a free one beside it.
+bool KeepInterruptedRecordings(const QString &folder, QStringList *kept)
+{
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (!file.fileName().contains(CONTINUE_MARKER)) {
+            continue;
+        }
+        const QFileInfo result(ResultNameOf(file));
+        const QString target = NameCleaner::FreePath(folder, result.completeBaseName(), u'.' + result.suffix());
+        if (!QFile::rename(file.filePath(), target)) {
+            return false;
+        }
+        if (kept != nullptr) {
+            kept->append(QFileInfo(target).fileName());
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QString FolderWorker::GetDefaultFolderDueToDeviceFamily() const
@@ -305,12 +356,13 @@ QCoro::Task<> FolderWorker::CheckForFolderExisting() const
     co_await CheckForPodcastFolderExisting();
 }
 
-QCoro::Task<bool> FolderWorker::CleanTemporaryFiles() const
+QCoro::Task<bool> FolderWorker::CleanTemporaryFiles(QStringList *keptRecordings) const
 {
-    co_return co_await PoolWork::Run([] {
+    co_return co_await PoolWork::Run([keptRecordings] {
         for (Role *role : {&cutSongs, &continuous}) {
             const QString folder = Find(*role, QStringLiteral("CleanTemporaryFiles"));
-            if (folder.isEmpty() || !DeleteTemporaryFiles(folder, role->temporaryMarkers)) {
+            if (folder.isEmpty() || (role == &continuous && !KeepInterruptedRecordings(folder, keptRecordings))
+                || !DeleteTemporaryFiles(folder, role->temporaryMarkers)) {
                 return false;
             }
         }

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 namespace Wavoret::Common {
 
@@ -42,8 +43,10 @@ public:
     QCoro::Task<bool> CheckForPodcastFolderExisting() const;
     QCoro::Task<> CheckForFolderExisting() const;
 
-    // Deletes the temporary recording files an earlier run left; true when both folders were cleaned.
-    QCoro::Task<bool> CleanTemporaryFiles() const;
+    // Deletes the temporary recording files an earlier run left, but a continuous recording left under
+    // its temporary name gets its result name; keptRecordings, when given, gets the names those got.
+    // True when both folders were cleaned.
+    QCoro::Task<bool> CleanTemporaryFiles(QStringList *keptRecordings = nullptr) const;
 };
 
 } // namespace Wavoret::Common

@@ -33,6 +33,8 @@ bool IsDrop(QNetworkReply::NetworkError error)
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::UnknownNetworkError:
+    // The stall limit ran out: our own aborts never reach the reply's end.
+    case QNetworkReply::OperationCanceledError:
         return true;
     default:
         return false;
@@ -157,8 +159,16 @@ void DownloadOperation::Begin()
         return;
     }
 
-    QNetworkRequest request(job.address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    redirectsFollowed = 0;
+    Ask(job.address);
+}
+
+void DownloadOperation::Ask(const QUrl &address)
+{
+    QNetworkRequest request(address);
+    // Redirects are ours to follow: Qt's own asks an address again when its answer closes the connection.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(static_cast<int>(retry.stallLimit.count()));
     // Ranges count the bytes as sent: keep Qt from inflating a compressed answer.
     request.setRawHeader("Accept-Encoding", "identity");
     if (requestedFrom > 0) {
@@ -169,12 +179,29 @@ void DownloadOperation::Begin()
     }
     headersTaken = false;
     reply = manager->get(request);
-    // Qt follows redirects to http and https only. A step down from https to http, which its default
-    // policy refuses, is followed too: a plain http address is accepted to begin with.
-    connect(reply, &QNetworkReply::redirected, reply, &QNetworkReply::redirectAllowed);
     connect(reply, &QNetworkReply::readyRead, this, &DownloadOperation::OnData);
     connect(reply, &QNetworkReply::finished, this, &DownloadOperation::OnFinished);
     SetStatus(TransferStatus::Running);
+}
+
+bool DownloadOperation::Redirected()
+{
+    const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (code < 300 || code > 399 || target.isEmpty()) {
+        return false;
+    }
+    const QUrl next = reply->url().resolved(target);
+    // A step down from https to http is followed too: a plain http address is accepted to begin with.
+    if (next.scheme() != QLatin1String("http") && next.scheme() != QLatin1String("https")) {
+        Fail(QStringLiteral("Redirect to %1").arg(next.toString()));
+    } else if (++redirectsFollowed > MAX_REDIRECTS) {
+        Fail(QStringLiteral("More than %1 redirects").arg(MAX_REDIRECTS));
+    } else {
+        StopReply();
+        Ask(next);
+    }
+    return true;
 }
 
 bool DownloadOperation::TakeHeaders()
@@ -228,8 +255,9 @@ void DownloadOperation::TakeUnsatisfiedRange()
     static const QRegularExpression form(QStringLiteral(R"(^bytes \*/(\d+)$)"));
     const auto match = form.match(QString::fromLatin1(range));
     const quint64 length = match.hasMatch() ? match.captured(1).toULongLong() : 0;
-    // A length other than the part's, or than the one known before, is another file.
-    if (length != requestedFrom || (job.totalBytes > 0 && job.totalBytes != length)) {
+    // A length other than the part's is another file. The one the first answer announced may have
+    // been a lie, and a server that had changed the file would have sent it whole for our If-Range.
+    if (length != requestedFrom) {
         Fail(QStringLiteral("Unexpected range %1").arg(QString::fromLatin1(range)));
         return;
     }
@@ -263,7 +291,7 @@ void DownloadOperation::OnData()
 void DownloadOperation::OnFinished()
 {
     const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (answered && !TakeHeaders()) {
+    if (answered && (Redirected() || !TakeHeaders())) {
         return;
     }
     const QNetworkReply::NetworkError error = reply->error();

@@ -29,16 +29,21 @@ struct TransferProgress {
 };
 
 // How often a transfer whose connection broke is taken up again from the bytes it has before it
-// ends in error, and the pause before the first retry, doubled before every further one.
+// ends in error, and the pause before the first retry, doubled before every further one. A
+// connection that brings no byte for stallLimit counts as broken.
 struct RetryPolicy {
     int retries = 5;
     std::chrono::milliseconds firstPause{1000};
+    std::chrono::milliseconds stallLimit{30000};
 };
 
 class DownloadOperation : public QObject {
     Q_OBJECT
 
 public:
+    // Redirects followed from one address, as many as browsers follow.
+    static constexpr int MAX_REDIRECTS = 20;
+
     // Made by BackgroundDownloader; lives on the thread that made it and is used there only.
     DownloadOperation(std::shared_ptr<QNetworkAccessManager> manager, QString jobFile, TransferJob job,
                       RetryPolicy retry = {});
@@ -78,6 +83,9 @@ private:
     };
 
     void Begin();
+    void Ask(const QUrl &address);
+    // True when the answer sends us on: the next address is asked, or the transfer has failed.
+    bool Redirected();
     bool TakeHeaders();
     // A 416 to a range from the part's end: the part is the whole file when the server says so.
     void TakeUnsatisfiedRange();
@@ -98,6 +106,7 @@ private:
     QFile part;
     QPointer<QNetworkReply> reply;
     quint64 requestedFrom = 0;
+    int redirectsFollowed = 0;
     bool headersTaken = false;
     bool dismissed = false;
     const RetryPolicy retry;

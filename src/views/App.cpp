@@ -9,8 +9,10 @@
 #include "common/Core.h"
 #include "common/FolderWorker.h"
 #include "common/HouseKeeper.h"
+#include "common/IWavoretClient.h"
 #include "common/Localization.h"
 #include "common/PoolWork.h"
+#include "common/ResumeContext.h"
 #include "common/SkinHelper.h"
 #include "common/logs/ImprovedLogger.h"
 #include "common/settings/LocalSettings.h"
@@ -45,6 +47,17 @@ constexpr int UNIVERSAL_LIGHT = 0;
 constexpr int UNIVERSAL_DARK = 1;
 
 const QString LOG_TYPE = QStringLiteral("log");
+
+// Not awaited: nothing waits for the person to close the message.
+QCoro::Task<> TellClient(Common::IWavoretClient *client, QString title, QString message)
+{
+    try {
+        co_await client->PromptMessage(title, message);
+    } catch (const std::exception &e) {
+        ImprovedLogger::Instance().AddToLog(
+            {QStringLiteral("App : TellAboutKeptRecordings : EXCEPTION "), QString::fromUtf8(e.what())});
+    }
+}
 
 } // namespace
 
@@ -150,9 +163,32 @@ void App::SetDeviceFamilyType()
 
 void App::ClearTemporaryFiles()
 {
-    Common::PoolWork::StartTask(QStringLiteral("App : ClearTemporaryFiles"), []() -> QCoro::Task<> {
-        co_await Common::FolderWorker().CleanTemporaryFiles();
-    });
+    auto work = [app = QPointer<App>(this)]() -> QCoro::Task<> {
+        QStringList kept;
+        co_await Common::FolderWorker().CleanTemporaryFiles(&kept);
+        if (!kept.isEmpty()) {
+            Common::ResumeContext::MainLoop().Post([app, kept] {
+                if (app) {
+                    app->keptRecordings += kept;
+                    app->TellAboutKeptRecordings();
+                }
+            });
+        }
+    };
+    Common::PoolWork::StartTask(QStringLiteral("App : ClearTemporaryFiles"), std::move(work));
+}
+
+void App::TellAboutKeptRecordings()
+{
+    Common::IWavoretClient *client = Common::Core::WavoretClient();
+    if (keptRecordings.isEmpty() || !mainPage || client == nullptr) {
+        return;
+    }
+    const QString names = keptRecordings.join(u'\n');
+    keptRecordings.clear();
+    using Common::Localization;
+    TellClient(client, Localization::GetString(QStringLiteral("recordingList_KeptAfterInterruption_Title")),
+               Localization::GetString(QStringLiteral("recordingList_KeptAfterInterruption_Message")).arg(names));
 }
 
 QCoro::Task<> App::Start(LaunchActivatedEventArgs e)
@@ -188,6 +224,7 @@ QCoro::Task<> App::StartWithParameters(std::shared_ptr<LaunchParameters> launchP
     }
     mainPage->SetLaunchParameters(std::move(launchParameters), executionState);
     ShowMainPage();
+    TellAboutKeptRecordings();
 }
 
 void App::LoadSkinResources()

@@ -14,6 +14,7 @@
 #include "model/enums/ApplicationEnums.h"
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,8 @@ private:
     QCoro::Task<> SetDefaultSettings();
     void SetDeviceFamilyType();
     void ClearTemporaryFiles();
+    // Once the clean-up has kept recordings and there is a main page to tell it on; once.
+    void TellAboutKeptRecordings();
     QCoro::Task<> Start(LaunchActivatedEventArgs e);
     QCoro::Task<> StartWithParameters(std::shared_ptr<Types::LivingItems::LaunchParameters> launchParameters,
                                       ApplicationExecutionState executionState);
@@ -95,6 +98,8 @@ private:
     bool appSuspended = false;
     std::optional<ApplicationExecutionState> previousRun;
     std::unique_ptr<IMainPage> mainPage;
+    // Recordings the start-up clean-up kept that the person has not been told about.
+    QStringList keptRecordings;
     int requestedTheme = 0;
     QObject *skin = nullptr;
 };

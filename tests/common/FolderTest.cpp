@@ -8,6 +8,7 @@
 #include "TaskRunner.h"
 #include "TempHome.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -230,6 +231,54 @@ TEST_F(FolderTest, TemporaryFilesOfAnEarlierRunAreCleanedAtStart)
     for (const File &f : files) {
         EXPECT_EQ(QFile::exists(f.folder + u'/' + f.name), f.kept) << f.name.toStdString();
     }
+}
+
+TEST_F(FolderTest, ARecordingLeftUnderItsTemporaryNameIsKeptUnderItsResultNameAtStart)
+{
+    ASSERT_TRUE(RunTask(FolderWorker().CheckForFolderExisting()));
+    const QString folder = ApplicationSettings::LocationContinuousRecordings();
+    const QString head = QStringLiteral("~dGVtcGNvbnRpbnVlZmlsZQ==-");
+    WriteText(folder + QStringLiteral("/Radio Eins 2024_01_02 10-00-00.mp3"), "an earlier recording");
+    const QDateTime written(QDate(2024, 3, 4), QTime(5, 6, 7));
+    const struct {
+        QString temporary;
+        QByteArray bytes;
+        QString kept;
+    } cases[] = {
+        {head + QStringLiteral("UmFkaW8gRWlucyAyMDI0XzAxXzAyIDEwLTAwLTAwLm1wMw=="), "ID3 a",
+         QStringLiteral("Radio Eins 2024_01_02 10-00-00 (2).mp3")},
+        {head + QStringLiteral("w5Zrb2Z1bmsgMjAyNF8wMV8wMiAxMC0wMC0wMC5hYWM="), "adts b",
+         QString::fromUtf8("\u00d6kofunk 2024_01_02 10-00-00.aac")},
+        // the file-safe alphabet, and a name no file may have
+        {head + QStringLiteral("SmF6ej4-PjIwMjQuYWFj"), "adts c", QStringLiteral("Jazz___2024.aac")},
+        // a digest stands for a name too long: the bytes tell the kind
+        {head + QStringLiteral("LXEWQrcmsEQBYnyp-6wy9chTD7GQPMTbAiWHF5IaSIE="), "ID3 d",
+         QStringLiteral("Recording 2024-03-04 05-06-07.mp3")},
+        {head + QStringLiteral("qTTM9Sg1C9fLf9dcgSOBlwZSbtEr9Mp8tMkUxTiFhsM="), "adts e",
+         QStringLiteral("Recording 2024-03-04 05-06-07.aac")},
+    };
+    for (const auto &c : cases) {
+        WriteText(folder + u'/' + c.temporary, c.bytes);
+        QFile file(folder + u'/' + c.temporary);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    QStringList kept;
+    EXPECT_TRUE(RunTask(FolderWorker().CleanTemporaryFiles(&kept)).value_or(false));
+    QStringList expected;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kept.toStdString());
+        EXPECT_FALSE(QFile::exists(folder + u'/' + c.temporary));
+        QFile file(folder + u'/' + c.kept);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes);
+        expected.append(c.kept);
+    }
+    kept.sort();
+    expected.sort();
+    EXPECT_EQ(kept, expected);
+    // once kept, never again
+    EXPECT_TRUE(RunTask(FolderWorker().CleanTemporaryFiles(&kept)).value_or(false));
+    EXPECT_EQ(kept.size(), expected.size());
 }
 
 TEST_F(FolderTest, ConsoleKeepsItsFoldersInTheCache)

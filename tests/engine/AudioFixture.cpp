@@ -48,9 +48,9 @@ QString MakeToneSilenceTone(const QString &folder, double toneSeconds, double si
     return joined;
 }
 
-QString EncodeMp3(const QString &wav, const QString &mp3)
+QString EncodeMp3(const QString &wav, const QString &mp3, int kbps)
 {
-    return RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QStringLiteral("128"),
+    return RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), QStringLiteral("-b"), QString::number(kbps),
                                             QStringLiteral("-t"), wav, mp3})
         ? mp3
         : QString();

@@ -14,8 +14,8 @@ bool RunTool(const QString &program, const QStringList &arguments, QByteArray *o
 // 44.1 kHz stereo WAV: a 440 Hz tone of toneSeconds, then silenceSeconds of silence, then a tone
 // of afterSeconds.
 QString MakeToneSilenceTone(const QString &folder, double toneSeconds, double silenceSeconds, double afterSeconds);
-// Constant 128 kbit/s MP3 without an information frame, and ADTS AAC at 128 kbit/s.
-QString EncodeMp3(const QString &wav, const QString &mp3);
+// Constant rate MP3 (128 kbit/s unless given) without an information frame, and ADTS AAC at 128 kbit/s.
+QString EncodeMp3(const QString &wav, const QString &mp3, int kbps = 128);
 QString EncodeAdts(const QString &wav, const QString &aac);
 
 QByteArray ReadAll(const QString &path);

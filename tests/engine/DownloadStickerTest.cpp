@@ -10,6 +10,7 @@
 #include "ProcessLogTest.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -97,8 +98,25 @@ TEST_F(DownloadStickerTest, AStartThatFailsEndsTheStickerInError)
         EXPECT_EQ(sticker->StatusText(), QStringLiteral("Error"));
         EXPECT_TRUE(sticker->IsFinished());
         EXPECT_FALSE(sticker->HistoryDownloadingItem());
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList()) << "a file left behind";
     }
     EXPECT_EQ(LogText().count(QStringLiteral("]: StartDownload : EXCEPTION ")), 2);
+}
+
+TEST_F(DownloadStickerTest, AnAddressWithRawSpacesAndLettersBeyondAsciiIsAskedEncoded)
+{
+    PacedFileServer server(QByteArray(64 * 1024, 'v'));
+    const auto sticker = MakeSticker();
+    const auto episode = MakeEpisode(QLatin1Char(' ') + server.Url(QStringLiteral("/file/")).toString()
+                                     + QString::fromUtf8("Night Talk \u2013 \u00e9.mp4?show=a b"));
+    episode->set_mediaType(QStringLiteral("video"));
+    ASSERT_TRUE(RunTask(sticker->StartDownload(episode, downloader)));
+    ASSERT_TRUE(WaitUntil([&] { return sticker->IsFinished(); }));
+    EXPECT_EQ(sticker->Status()->DownloaderStateIndex(), ShadowDownloaderState::FINISHED);
+    EXPECT_EQ(server.pathsSeen, QList<QByteArray>{"/file/Night%20Talk%20%E2%80%93%20%C3%A9.mp4?show=a%20b"});
+    const QString final = QDir(folder).filePath(
+        DownloadedFileFinisher::CoreName(QStringLiteral("Night: Talk"), QStringLiteral("Signals")) + QStringLiteral(".mp4"));
+    EXPECT_EQ(QFileInfo(final).size(), 64 * 1024);
 }
 
 TEST_F(DownloadStickerTest, AFileThatCannotBeDeletedIsReported)

@@ -104,6 +104,10 @@ TEST(IcyAnswer, ClassifiesTheResponseHeader)
         {QStringLiteral("ICY 200 OK\r\nicy-metaint:63\r\n\r\n"), {}, {}},
         {QStringLiteral("ICY 200 OK\r\nicy-metaint:64\r\n\r\n"), QStringLiteral("200"), {}},
         {QStringLiteral("ICY 200 OK\r\nicy-metaint:131073\r\n\r\n"), {}, {}},
+        {QStringLiteral("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nicy-metaint:8192\r\n\r\n"), {}, {}},
+        {QStringLiteral("HTTP/1.1 200 OK\r\nicy-metaint:8192\r\ntransfer-encoding : Chunked\r\n\r\n"), {}, {}},
+        {QStringLiteral("HTTP/1.1 200 OK\r\nTransfer-Encoding: identity\r\nicy-metaint:8192\r\n\r\n"),
+         QStringLiteral("200"), {}},
         {QStringLiteral("HTTP/1.0 302 Found\r\nLocation: http://b.example:8000/live\r\n\r\n"), QStringLiteral("30X"),
          QStringLiteral("http://b.example:8000/live")},
         {QStringLiteral("HTTP/1.1 301 Moved\r\nLocation: http://a.example/x?link=http://c.example/y\r\n\r\n"),
@@ -217,12 +221,15 @@ TEST_F(MirrorLoop, ReportsEveryFailingMirrorAndTriesTheNext)
     station.Answer(QStringLiteral("/huge"), {"ICY 200 OK\r\nicy-metaint:4000000000\r\n\r\n"});
     station.Answer(QStringLiteral("/elsewhere"), {"HTTP/1.0 302 Found\r\nLocation: ftp://x.example/a\r\n\r\n"});
     station.Answer(QStringLiteral("/oversize"), {"ICY 200 OK\r\n" + QByteArray(20000, 'x'), false});
+    station.Answer(QStringLiteral("/chunked"),
+                   {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nicy-metaint:16000\r\n\r\n3E80\r\nAUDIO", false});
     station.Answer(QStringLiteral("/main"), {ICY_OK});
     const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(ClosedPort());
     const QStringList failing = {station.Url(QStringLiteral("/forbidden")), station.Url(QStringLiteral("/nometa")),
                                  station.Url(QStringLiteral("/tiny")),      station.Url(QStringLiteral("/huge")),
                                  station.Url(QStringLiteral("/elsewhere")), station.Url(QStringLiteral("/oversize")),
-                                 refused,                                   QStringLiteral("not a url")};
+                                 station.Url(QStringLiteral("/chunked")),   refused,
+                                 QStringLiteral("not a url")};
     reports->mirrors = failing + QStringList{station.Url(QStringLiteral("/main"))};
     auto connector = MakeConnector(reports);
     const auto result = Connect(connector);

@@ -113,13 +113,15 @@ TEST_F(StationTrouble, AStationThatDiesWhileRecordingEndsTheControllerInErrorAnd
     EXPECT_EQ(controller.Recorder()->Status(), RecorderState::STOPPED);
     EXPECT_TRUE(WaitUntil([&] { return reports->Calls(QStringLiteral("ConnectionEnded")).size() == 1; }, 2s));
     EXPECT_EQ(events.Counts(), (std::array<int, 4>{1, 1, 0, 0}));
-    // what was recorded is still there for the user to decide on
+    // the ring stays until the stop; the continuous file is finished as a stop that keeps it finishes it
     EXPECT_TRUE(QFileInfo::exists(ring));
     auto &continuous = controller.Recorder()->FilesHolder()->StreamContinueFiles();
     ASSERT_EQ(continuous.TotalStoredFilesCount(), 1);
     const auto stored = continuous.StoredFiles().first();
     const QString folder = RecordingFolder("continual");
-    EXPECT_GE(QFileInfo(QDir(folder).filePath(stored->TempFileName())).size(), 20 * METAINT);
+    EXPECT_TRUE(stored->IsFinished());
+    EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(stored->TempFileName())));
+    EXPECT_GE(QFileInfo(QDir(folder).filePath(stored->ResultFileName())).size(), 20 * METAINT);
 
     // the user stops the station and keeps the recording
     ASSERT_TRUE(RunTask(controller.StopControllerAsync(), 2s));
@@ -131,6 +133,30 @@ TEST_F(StationTrouble, AStationThatDiesWhileRecordingEndsTheControllerInErrorAnd
     EXPECT_GE(QFileInfo(QDir(folder).filePath(stored->ResultFileName())).size(), 20 * METAINT);
     WaitUntil([] { return false; }, 100ms);
     EXPECT_EQ(reports->Calls(QStringLiteral("ConnectionEnded")).size(), 1);
+}
+
+TEST_F(StationTrouble, ARecordingThatARunLeftUnderWayIsKeptByTheNextStart)
+{
+    Answer({Header() + Packs(4), false});
+    StreamController controller(reports);
+    ASSERT_EQ(Start(controller), true);
+    Listener player(controller.Reader()->PlayerChannel());
+    ASSERT_TRUE(RunTask(controller.Recorder()->ManageRecording(ShadowRecorderState::RECORD_WAIT)));
+    auto &continuous = controller.Recorder()->FilesHolder()->StreamContinueFiles();
+    ASSERT_EQ(continuous.TotalStoredFilesCount(), 1);
+    const auto stored = continuous.StoredFiles().first();
+    const QDir folder(RecordingFolder("continual"));
+    station.LastListener()->write(Packs(20));
+    ASSERT_TRUE(WaitUntil([&] { return QFileInfo(folder.filePath(stored->TempFileName())).size() >= 20 * METAINT; }, 5s));
+    // the run ends without a stop of the recording, as one that is killed does
+    ASSERT_TRUE(RunTask(controller.StopControllerAsync(), 2s));
+    ASSERT_TRUE(QFileInfo::exists(folder.filePath(stored->TempFileName())));
+
+    QStringList kept;
+    EXPECT_EQ(RunTask(Wavoret::Common::FolderWorker().CleanTemporaryFiles(&kept)), true);
+    EXPECT_EQ(kept, QStringList{stored->ResultFileName()});
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(stored->TempFileName())));
+    EXPECT_GE(QFileInfo(folder.filePath(stored->ResultFileName())).size(), 20 * METAINT);
 }
 
 TEST_F(StationTrouble, AStopDuringTheStartEndsItWithinASecond)

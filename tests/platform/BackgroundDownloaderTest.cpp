@@ -28,8 +28,8 @@ using ::testing::ElementsAre;
 
 constexpr qsizetype FileBytes = 1024 * 1024;
 constexpr quint64 MidwayBytes = 256 * 1024;
-// Retries without a pause to speak of, so that a test of them stays quick.
-const RetryPolicy FastRetries{3, std::chrono::milliseconds(1)};
+// Retries without a pause to speak of, and a short stall limit, so that a test of them stays quick.
+const RetryPolicy FastRetries{3, std::chrono::milliseconds(1), std::chrono::milliseconds(300)};
 
 QByteArray MakeBody(quint32 seed)
 {
@@ -138,6 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, TransferOutcomeTest,
                          ::testing::Values(Outcome{"/to-file", TransferStatus::Completed},
                                            Outcome{"/missing", TransferStatus::Error},
                                            Outcome{"/to-local-file", TransferStatus::Error}));
+
+TEST_F(TransferTest, FollowsAChainOfRedirectsAskingEachAddressOnce)
+{
+    auto operation = Create(QStringLiteral("/hop/4"), Target());
+    operation->Start();
+    ASSERT_EQ(Finish(*operation), TransferStatus::Completed) << operation->ErrorText().toStdString();
+    EXPECT_EQ(ReadAll(Target()), server.Body());
+    EXPECT_THAT(server.pathsSeen, ElementsAre("/hop/4", "/hop/3", "/hop/2", "/hop/1", "/hop/0", "/file"));
+}
 
 TEST_F(TransferTest, RefusesWhatIsNoWebAddressOrNoAbsoluteTarget)
 {
@@ -253,13 +262,16 @@ TEST_P(LeftPartTest, APartAsLongAsTheServedFileIsTheWholeFile)
 INSTANTIATE_TEST_SUITE_P(Parts, LeftPartTest,
                          ::testing::Values(LeftPartCase{"Whole", 0, 0, TransferStatus::Completed},
                                            LeftPartCase{"LongerThanTheFile", 1, 0, TransferStatus::Error},
+                                           // the length saved from the first answer may have been a lie
                                            LeftPartCase{"ShorterThanTheSavedLength", 0, FileBytes + 1,
-                                                        TransferStatus::Error}),
+                                                        TransferStatus::Completed}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 struct DropCase {
     const char *name;
     int drops;
+    // Answers that fall silent, open, instead of closing.
+    bool stall;
     TransferStatus end;
 };
 
@@ -268,8 +280,9 @@ class DropTest : public TransferTest, public ::testing::WithParamInterface<DropC
 TEST_P(DropTest, ADroppedConnectionIsTakenUpFromThePartWhileRetriesAreLeft)
 {
     constexpr qint64 dropAfter = 128 * 1024;
-    server.drops = GetParam().drops;
+    (GetParam().stall ? server.stalls : server.drops) = GetParam().drops;
     server.dropAfter = dropAfter;
+    server.stallAfter = dropAfter;
     auto operation = Create(QStringLiteral("/file"), Target());
     operation->Start();
     ASSERT_EQ(Finish(*operation), GetParam().end);
@@ -290,9 +303,23 @@ TEST_P(DropTest, ADroppedConnectionIsTakenUpFromThePartWhileRetriesAreLeft)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, DropTest,
-                         ::testing::Values(DropCase{"ResumedAfterEachDrop", 2, TransferStatus::Completed},
-                                           DropCase{"GivesUpWhenNoRetryIsLeft", 4, TransferStatus::Error}),
+                         ::testing::Values(DropCase{"ResumedAfterEachDrop", 2, false, TransferStatus::Completed},
+                                           DropCase{"GivesUpWhenNoRetryIsLeft", 4, false, TransferStatus::Error},
+                                           DropCase{"ResumedAfterEachStall", 2, true, TransferStatus::Completed},
+                                           DropCase{"GivesUpStallingWhenNoRetryIsLeft", 4, true,
+                                                    TransferStatus::Error}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TransferTest, AnAnswerLongerThanItsBytesEndsWhenTheServerSaysTheyAreAll)
+{
+    server.lengthLie = 1000;
+    auto operation = Create(QStringLiteral("/file"), Target());
+    operation->Start();
+    ASSERT_EQ(Finish(*operation), TransferStatus::Completed) << operation->ErrorText().toStdString();
+    EXPECT_EQ(ReadAll(Target()), server.Body());
+    EXPECT_THAT(server.rangesSeen, ElementsAre("bytes=" + QByteArray::number(FileBytes) + '-'));
+    EXPECT_EQ(operation->Progress().totalBytesToReceive, quint64(FileBytes));
+}
 
 TEST_F(TransferTest, CancelLeavesNoFile)
 {

@@ -76,13 +76,18 @@ void PacedFileServer::Serve(QTcpSocket *socket, const QByteArray &head)
         }
     }
 
+    pathsSeen.append(path);
+
     QByteArray answer;
     QByteArray payload;
-    if (path == "/to-file" || path == "/to-local-file") {
-        const QByteArray target = path == "/to-file" ? Url(QStringLiteral("/file")).toEncoded()
-                                                     : QByteArray("file:///etc/hostname");
+    bool silent = false;
+    if (path == "/to-file" || path == "/to-local-file" || path.startsWith("/hop/")) {
+        const int hop = path.startsWith("/hop/") ? path.mid(5).toInt() : 0;
+        const QByteArray target = path == "/to-local-file" ? QByteArray("file:///etc/hostname")
+            : hop > 0 ? Url(QStringLiteral("/hop/%1").arg(hop - 1)).toEncoded()
+                      : Url(QStringLiteral("/file")).toEncoded();
         answer = "HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 0\r\n";
-    } else if (path != "/file") {
+    } else if (path != "/file" && !path.startsWith("/file/")) {
         payload = "no such file";
         answer = "HTTP/1.1 404 Not Found\r\nContent-Length: " + QByteArray::number(payload.size()) + "\r\n";
     } else {
@@ -102,20 +107,27 @@ void PacedFileServer::Serve(QTcpSocket *socket, const QByteArray &head)
                                    + '-' + QByteArray::number(body.size() - 1) + '/' + size + "\r\n"
                              : QByteArray("HTTP/1.1 200 OK\r\n");
         }
-        answer += "ETag: " + ETag() + "\r\nContent-Length: " + QByteArray::number(payload.size()) + "\r\n";
+        const qint64 announced = payload.size() + (partial ? 0 : lengthLie);
+        answer += "ETag: " + ETag() + "\r\nContent-Length: " + QByteArray::number(announced) + "\r\n";
         if (drops > 0 && !payload.isEmpty()) {
             --drops;
             payload.truncate(dropAfter);  // after the length was announced
+        } else if (stalls > 0 && !payload.isEmpty()) {
+            --stalls;
+            payload.truncate(stallAfter);
+            silent = true;
         }
     }
     socket->write(answer + "Connection: close\r\n\r\n");
 
     auto *pacer = new QTimer(socket);
     auto sent = std::make_shared<qint64>(0);
-    connect(pacer, &QTimer::timeout, socket, [socket, pacer, payload, sent] {
+    connect(pacer, &QTimer::timeout, socket, [socket, pacer, payload, sent, silent] {
         if (*sent >= payload.size()) {
             pacer->stop();
-            socket->disconnectFromHost();
+            if (!silent) {
+                socket->disconnectFromHost();
+            }
             return;
         }
         socket->write(payload.mid(*sent, BytesPerTick));

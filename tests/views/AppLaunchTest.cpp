@@ -4,6 +4,9 @@
 
 #include "AppFixture.h"
 #include "LinkCatcher.h"
+#include "QuietWavoretClient.h"
+#include "common/Core.h"
+#include "common/settings/ApplicationSettings.h"
 #include "common/SkinHelper.h"
 #include "common/settings/LocalSettings.h"
 
@@ -194,6 +197,38 @@ TEST_F(AppLaunchTest, TheSkinSetsTheWindowsThemeAndABrokenSkinLeavesTheBuiltInLo
         EXPECT_EQ(LogText().contains(QStringLiteral("App : LoadSkinResources : Error")), c.error);
     }
     Shared::SkinHelper::UseSkinsFile(QStringLiteral(":/Skins.json"));
+}
+
+TEST_F(AppLaunchTest, RecordingsTheLastRunLeftUnderWayAreKeptAndThePersonIsToldOnce)
+{
+    struct TellingClient : QuietWavoretClient {
+        QCoro::Task<QString> PromptMessage(const QString &title, const QString &message) override
+        {
+            messages << title + u'\n' + message;
+            co_return QString();
+        }
+        QStringList messages;
+    } client;
+    Common::Core::SetWavoretClient(&client);
+    ASSERT_TRUE(RunTask(Common::FolderWorker().CheckForFolderExisting()));
+    const QDir folder(Common::Settings::ApplicationSettings::LocationContinuousRecordings());
+    const QString names[] = {QStringLiteral("Radio Eins 2024_01_02 10-00-00.mp3"),
+                             QString::fromUtf8("\u00d6kofunk 2024_01_02 10-00-00.aac")};
+    WriteText(folder.filePath(QStringLiteral("~dGVtcGNvbnRpbnVlZmlsZQ==-UmFkaW8gRWlucyAyMDI0XzAxXzAyIDEwLTAwLTAwLm1wMw==")),
+              "ID3 recorded");
+    WriteText(folder.filePath(QStringLiteral("~dGVtcGNvbnRpbnVlZmlsZQ==-w5Zrb2Z1bmsgMjAyNF8wMV8wMiAxMC0wMC0wMC5hYWM=")),
+              "recorded");
+
+    App app(engine, FakePages());
+    ASSERT_TRUE(RunTask(app.OnLaunched({}), 5s));
+    ASSERT_TRUE(WaitUntil([&] { return !client.messages.isEmpty(); }, 5s));
+    WaitUntil([] { return false; }, 200ms);
+    Common::Core::SetWavoretClient(nullptr);
+    ASSERT_EQ(client.messages.size(), 1);
+    for (const QString &name : names) {
+        EXPECT_TRUE(client.messages.first().contains(name)) << client.messages.first().toStdString();
+        EXPECT_TRUE(QFile::exists(folder.filePath(name)));
+    }
 }
 
 } // namespace

@@ -14,6 +14,20 @@ bool IsHttpAddress(const QString &address)
     return url.isValid() && url.scheme() == QLatin1String("http") && !url.host().isEmpty();
 }
 
+// A framing we do not undo (chunks) would reach the player, the recording and the titles as audio.
+bool HasTransferCoding(const QString &header)
+{
+    for (const QString &line : header.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon > 0
+            && line.left(colon).trimmed().compare(QLatin1String("transfer-encoding"), Qt::CaseInsensitive) == 0
+            && line.mid(colon + 1).trimmed().compare(QLatin1String("identity"), Qt::CaseInsensitive) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool IcyResponse::AddHeaderByte(char byte)
@@ -33,7 +47,7 @@ ConnectionResult IcyResponse::Classify(const QString &icyHeader) const
     }
     if (icyHeader.contains(QStringLiteral("200 "))) {
         const quint32 metaint = icyAnalyzer.GetIcyMetaint(icyHeader);
-        if (metaint >= MIN_METAINT && metaint <= MAX_METAINT) {
+        if (metaint >= MIN_METAINT && metaint <= MAX_METAINT && !HasTransferCoding(icyHeader)) {
             result[0] = ACCEPTED;
             result[2] = icyHeader;
         }

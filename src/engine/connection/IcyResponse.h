@@ -1,6 +1,7 @@
 #pragma once
 // A station's answer to the ICY request: collects the response header byte by byte as it arrives and
-// sorts it into accepted, redirected or unusable. Free of sockets, so station input can be tested alone.
+// sorts it into accepted, redirected or unusable (an answer whose body comes in chunks among them).
+// Free of sockets, so station input can be tested alone.
 
 #include "IcyAnalyzer.h"
 

@@ -66,15 +66,15 @@ QCoro::Task<> DownloadSticker::StartDownload(std::shared_ptr<Episode> episodeDow
         } else {
             const QString path =
                 QDir(folder).filePath(DownloadedFileFinisher::InProgressName(folder, core, marker));
-            // Reserves the name until the transfer replaces the file with the whole download.
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                failure = file.errorString();
+            // Read as a browser reads what is typed: raw spaces and letters beyond ASCII are encoded.
+            operation = downloader.CreateDownload(QUrl(episodeDownload->url().trimmed(), QUrl::TolerantMode), path);
+            if (!operation) {
+                failure = QStringLiteral("not a download address: ") + episodeDownload->url();
             } else {
-                file.close();
-                operation = downloader.CreateDownload(QUrl(episodeDownload->url(), QUrl::StrictMode), path);
-                if (!operation)
-                    failure = QStringLiteral("not a download address: ") + episodeDownload->url();
+                // Reserves the name until the transfer replaces the file with the whole download.
+                QFile file(path);
+                if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    failure = file.errorString();
             }
             if (failure.isEmpty()) {
                 auto item = std::make_shared<Item>();
@@ -95,6 +95,7 @@ QCoro::Task<> DownloadSticker::StartDownload(std::shared_ptr<Episode> episodeDow
     } catch (const std::exception &e) {
         failure = QString::fromUtf8(e.what());
     }
+    operation.reset();
     EngineLog::Add(QStringLiteral("StartDownload : EXCEPTION ") + failure);
     ChangeStatusText(GetStatusAsText(TransferStatus::Error));
     status->set_DownloaderStateIndex(ShadowDownloaderState::ERROR);

@@ -190,6 +190,21 @@ SMp3Frame Mp3ByteDecoder::DescribeHeader(const std::uint8_t *h) const
     return frame;
 }
 
+SMp3Frame Mp3ByteDecoder::Completed(SMp3Frame frame, const std::uint8_t *h)
+{
+    frame.m_iChannelMode = ChannelMode(h);
+    // A size is worked out for every layer but the reserved one; the padding slot of Layer I is 4 bytes.
+    if (frame.m_uiCntBytes != 0) {
+        frame.m_uiCntBytes += Padding(h) * (frame.m_iMp3Layer == LAYER_I ? 4 : 1);
+    }
+    return frame;
+}
+
+SMp3Frame Mp3ByteDecoder::FrameAt(const std::uint8_t *pFrame) const
+{
+    return Completed(DescribeHeader(pFrame), pFrame);
+}
+
 void Mp3ByteDecoder::ParseNextFrame()
 {
     const std::uint8_t *h = At(idexFrameStart);
@@ -200,8 +215,7 @@ void Mp3ByteDecoder::ParseNextFrame()
         described = DescribeHeader(h);
         describedKey = key;
     }
-    SMp3Frame frame = described;
-    frame.m_iChannelMode = ChannelMode(h);
+    const SMp3Frame frame = Completed(described, h);
     if (frame.m_iChannelMode != MONO) {
         hasStereoFrames = true;
     }
@@ -212,10 +226,6 @@ void Mp3ByteDecoder::ParseNextFrame()
         if (maxBitrate == 0 || maxBitrate < frame.m_iBitrateKbps) {
             maxBitrate = frame.m_iBitrateKbps;
         }
-    }
-    // A size is worked out for every layer but the reserved one; the padding slot of Layer I is 4 bytes.
-    if (frame.m_uiCntBytes != 0) {
-        frame.m_uiCntBytes += Padding(h) * (frame.m_iMp3Layer == LAYER_I ? 4 : 1);
     }
     framesArray.push_back(frame);
     idexFrameStart += frame.m_uiCntBytes == 0 ? 4 : frame.m_uiCntBytes;

@@ -20,6 +20,8 @@ public:
 
     bool IsValidFrame(const std::uint8_t *pFrame) const;
     int GetFrameTypeComboIdx(const std::uint8_t *pFrame) const;
+    // The frame a valid header describes, its padding and channel mode included.
+    SMp3Frame FrameAt(const std::uint8_t *pFrame) const;
 
     void PreparseStream();
     bool FindNextFrameInBuffer();
@@ -44,6 +46,8 @@ private:
     const std::uint8_t *At(qint64 index) const;
     // The frame a header gives, without its channel mode and padding.
     SMp3Frame DescribeHeader(const std::uint8_t *h) const;
+    // Adds what DescribeHeader leaves out.
+    static SMp3Frame Completed(SMp3Frame frame, const std::uint8_t *h);
 
     // [0 MPEG-1, 1 MPEG-2 and 2.5][layer field][bitrate index], kbit/s
     std::array<std::array<std::array<std::int32_t, 16>, 4>, 2> BITRATES;

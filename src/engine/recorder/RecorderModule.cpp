@@ -77,6 +77,9 @@ QCoro::Task<> RecorderModule::StopTakingPacks()
     streamXmppWorker->StopWaiting();
     auto gate = co_await packGate.Lock();
     Halt();
+    if (streamFilesHolder->StreamContinueFiles().TotalStoredFilesCount() > 0) {
+        co_await streamRingRecorder->ProcessStoredFiles(Common::FinishRecordType::SAVE_CONTINUE);
+    }
 }
 
 void RecorderModule::Halt()

@@ -45,8 +45,8 @@ public:
     // Waits for the pack in hand, closes and deletes the ring and forgets the queued events.
     QCoro::Task<> StopRecorderModule();
     // Ends the recording where it stands, for a stream that went away: no pack is taken any more and
-    // the continuous file is closed. The ring, the continuous files and the cut songs stay until the
-    // module is stopped, so that the user can still decide what to keep.
+    // the continuous files get their result names, as a stop that keeps them gives them; nobody is
+    // left to ask. The ring and the cut songs stay until the module is stopped.
     QCoro::Task<> StopTakingPacks();
     // Switches the recording type and publishes the recorder state; a module that no longer takes
     // packs keeps its state.

@@ -354,6 +354,7 @@ QCoro::Task<> StreamRingRecorder::ProcessStoredFiles(Common::FinishRecordType fi
 QCoro::Task<> StreamRingRecorder::FinishContinueFiles(Common::FinishRecordType finishRecordType)
 {
     if (finishRecordType == Common::FinishRecordType::SAVE_CONTINUE) {
+        co_await ContinueFileOpened();
         FilesHolder &holder = streamFiles.StreamContinueFiles();
         if (holder.TotalStoredFilesCount() > 0) {
             QString folder;
@@ -393,8 +394,13 @@ QCoro::Task<> StreamRingRecorder::FinishContinueFiles(Common::FinishRecordType f
 QCoro::Task<> StreamRingRecorder::StopRingRecorder()
 {
     status = Common::RingRecorderState::STOPPING;
-    // The next hourly file may still be opening on the main loop: it works on this recorder and holds
-    // packs of the recording.
+    co_await ContinueFileOpened();
+    co_await SwitchRecordingType(ShadowRecorderState::STOPPED);
+    status = Common::RingRecorderState::STOPPED;
+}
+
+QCoro::Task<> StreamRingRecorder::ContinueFileOpened()
+{
     const auto opening = [this] {
         std::lock_guard lock(recordLock);
         return continueFileOpening;
@@ -402,8 +408,6 @@ QCoro::Task<> StreamRingRecorder::StopRingRecorder()
     if (opening()) {
         co_await qCoro(this, &StreamRingRecorder::ContinueFileOpeningEnded);
     }
-    co_await SwitchRecordingType(ShadowRecorderState::STOPPED);
-    status = Common::RingRecorderState::STOPPED;
 }
 
 QString StreamRingRecorder::RingFilePath() const

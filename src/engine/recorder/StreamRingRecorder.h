@@ -75,6 +75,9 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> FinishContinueFiles(Common::FinishRecordType finishRecordType);
+    // The next hourly file may still be opening on the main loop: it works on this recorder and holds
+    // packs of the recording.
+    QCoro::Task<> ContinueFileOpened();
     void StoreTheProgress();
     bool IsRecordingContinuously() const;
     void WriteToContinueStream(const QByteArray &pack);

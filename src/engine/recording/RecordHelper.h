@@ -22,6 +22,7 @@ public:
     // case); empty for any other format. uniqueName (used by "CUT" and "CONTINUE") is the base64
     // form of the result name; it is written in the file-safe alphabet ("-" and "_" for "+" and
     // "/"), and replaced by a digest of itself when the whole name would be too long for a file.
+    // The start-up clean-up reads a continuous recording's result name back from it.
     QString GetTempFileName(const QString &format, const QString &guid, const QString &uniqueName) const;
 
     std::int64_t GetPositionAtRing(std::int64_t position, std::int64_t ringLength) const;
