@@ -1,7 +1,7 @@
 #pragma once
 // The markup's "image://logo/<address>": station logos and podcast and episode covers of the
 // service. A picture comes through the one bounded picture fetch (http and https only), once per
-// address even while several asks for it wait, and is kept for the run; a service path ("/img/...")
+// address even while several asks for it wait, and is kept for the run, as is a failed fetch; a service path ("/img/...")
 // is taken relative to the service's address. A missing, failed or unreadable picture gives the
 // application's default cover. Decoding and scaling to the requested size run on the pool; nothing
 // waits on the user interface thread, where the provider keeps its state.
@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickAsyncImageProvider>
+#include <QSet>
 
 #include <functional>
 
@@ -58,6 +59,8 @@ private:
     const ServiceAddress serviceAddress;
     QCache<QString, QByteArray> pictures{CACHE_BYTES};
     QHash<QString, QList<Waiting>> loading;
+    // A picture that could not be had is not asked for again in this run: tiles ask on every show.
+    QSet<QString> failed;
 };
 
 } // namespace Wavoret::Shared::Views
