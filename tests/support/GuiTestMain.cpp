@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "ExitWatchdog.h"
+#include "StaleBindingGuard.h"
 #ifdef WAVORET_TEST_WEB_VIEW
 #include "views/CustomUIControls/DialogWebContent.h"
 #endif
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
 #endif
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    Wavoret::Testing::StaleBindingGuard::Install();
     const int result = RUN_ALL_TESTS();
     // Work still on the pool ends while the program's resources are alive, not during their teardown.
     QThreadPool::globalInstance()->waitForDone(30000);
