@@ -1,7 +1,8 @@
 // A playing station in the running application against the stand-in, heard in PulseAudio's null sink,
 // with playerctl on with-audio.sh's session bus: the station page, the footer and the media controls
 // follow the station's songs as the service reports them, and the media controls' buttons act as the
-// footer's do. Run only inside the stand-in's start script under with-audio.sh.
+// footer's do; a station that cannot be reached is named while it connects, and the person is told.
+// Run only inside the stand-in's start script under with-audio.sh.
 
 #include "Playerctl.h"
 #include "StandinAppFixture.h"
@@ -91,6 +92,22 @@ TEST_F(PlayingStationStandinTest, TheMediaControlsActAsTheFootersButtons)
             EXPECT_TRUE(Stops());
         }
     }
+}
+
+TEST_F(PlayingStationStandinTest, AStationThatCannotBeReachedIsToldAndNamedWhileItConnects)
+{
+    Launch(DeviceFamily::DESKTOP);
+    OpenRadioPage();
+    // its one mirror answers with a broken header and then stays silent
+    Click(Entry(QStringLiteral("Octave Live")));
+    ASSERT_TRUE(WaitUntil([this] { return PageInFront() == QStringLiteral("SingleRadioPage"); }, 20s));
+    Screenshot("PlayingStationStandinTest-connecting-desktop");
+    const auto *messages = page->ViewModel()->MessageShowing();
+    EXPECT_TRUE(WaitUntil([messages] { return messages->GridVisibility() && messages->Message().contains(QStringLiteral("Octave Live")); }, 30s))
+        << messages->Message().toStdString();
+    EXPECT_FALSE(messages->IsUiBlocked());
+    EXPECT_TRUE(WaitUntil([messages] { return !messages->GridVisibility(); }, 10s)) << "the message goes by itself";
+    EXPECT_TRUE(SinkRms(1000ms) < SILENT_RMS);
 }
 
 } // namespace
