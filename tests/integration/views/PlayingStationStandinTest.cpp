@@ -101,8 +101,16 @@ TEST_F(PlayingStationStandinTest, AStationThatCannotBeReachedIsToldAndNamedWhile
     // its one mirror answers with a broken header and then stays silent
     Click(Entry(QStringLiteral("Octave Live")));
     ASSERT_TRUE(WaitUntil([this] { return PageInFront() == QStringLiteral("SingleRadioPage"); }, 20s));
-    Screenshot("PlayingStationStandinTest-connecting-desktop");
+    // while it connects, its page shows it
+    const auto shown = [this](const char *name) {
+        const auto *item = FrontItem()->findChild<QQuickItem *>(QLatin1String(name));
+        return item != nullptr && item->isVisible() && item->width() > 0 && item->height() > 0;
+    };
+    EXPECT_TRUE(WaitUntil([&] { return shown("stationName") && shown("coverImage"); }, 2s));
+    EXPECT_EQ(Label(FrontItem(), "stationName"), QStringLiteral("Octave Live"));
     const auto *messages = page->ViewModel()->MessageShowing();
+    EXPECT_FALSE(messages->GridVisibility()) << "it is still connecting";
+    Screenshot("PlayingStationStandinTest-connecting-desktop");
     EXPECT_TRUE(WaitUntil([messages] { return messages->GridVisibility() && messages->Message().contains(QStringLiteral("Octave Live")); }, 30s))
         << messages->Message().toStdString();
     EXPECT_FALSE(messages->IsUiBlocked());
