@@ -109,7 +109,7 @@ TEST_F(AppLaunchTest, TheFirstWindowFitsTheFreeAreaOfItsScreen)
     const Case cases[] = {
         {screens[0], QString(), QSize(1280, 800)},
         {screens[0], QStringLiteral("Windows.Mobile"), QSize(400, 800)},
-        {screens[0], QStringLiteral("Windows.Xbox"), QSize(1916, 1076)},
+        {screens[0], QStringLiteral("Windows.Xbox"), QSize(1920, 1080)},
         {screens[1], QString(), QSize(1020, 596)},
         {screens[1], QStringLiteral("Windows.Mobile"), QSize(400, 596)},
         {screens[1], QStringLiteral("Windows.Xbox"), QSize(1020, 596)},

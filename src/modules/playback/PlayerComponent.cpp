@@ -217,6 +217,8 @@ QCoro::Task<bool> PlayerComponent::PlayRadioItem(Station singleStationView)
     isTimeMustBeCount = false;
     // the backend takes a device only together with a name
     currentPlayer->setSourceDevice(stationSource->MediaSource(), QUrl(QStringLiteral("stream:") + streamUid));
+    // The station is reached; until enough of it has come, the start is still under way.
+    controller->StateOperator()->SetPlayerStatus(ShadowPlayerState::BUFFERING, true);
     if (!co_await WaitForPreBuffer(controller)) {
         FailedStationStart(controller->StateOperator()->Status(), *singleStationView->data()->stream(),
                            QStringLiteral("the station sent too little to start"));

@@ -108,6 +108,8 @@ TEST_F(PlayingStationStandinTest, AStationThatCannotBeReachedIsToldAndNamedWhile
     };
     EXPECT_TRUE(WaitUntil([&] { return shown("stationName") && shown("coverImage"); }, 2s));
     EXPECT_EQ(Label(FrontItem(), "stationName"), QStringLiteral("Octave Live"));
+    // and its playback status shows that the start is under way
+    EXPECT_TRUE(WaitUntil([&] { return shown("progressRing") && shown("statusTextBlock"); }, 2s));
     const auto *messages = page->ViewModel()->MessageShowing();
     EXPECT_FALSE(messages->GridVisibility()) << "it is still connecting";
     Screenshot("PlayingStationStandinTest-connecting-desktop");
