@@ -1,5 +1,4 @@
 import QtQuick
-import Wavoret.Model
 
 // The footer's playback status: the header's control, named for the footer.
 //
