@@ -50,4 +50,14 @@ QCoro::Task<> MessageShowingViewModel::HideMessageProgress()
     set_GridVisibility(false);
 }
 
+QCoro::Task<> MessageShowingViewModel::ShowMessage(QString message)
+{
+    ShowMessageProgress(message, false);
+    set_MessagePaneWidth(DEFAULT_WIDTH);
+    set_MessagePaneHeight(DEFAULT_HEIGHT);
+    set_RingActive(false);
+    set_RingVisibility(false);
+    co_await HideMessageProgress();
+}
+
 } // namespace Wavoret::Shared::ViewModel

@@ -45,6 +45,8 @@ public:
     // Hides the message once it has been shown for the minimum time. A message shown while the
     // hide waits is left to its own hide.
     QCoro::Task<> HideMessageProgress();
+    // A message with no work behind it: no ring and no blocked input; it goes after the minimum time.
+    QCoro::Task<> ShowMessage(QString message);
 
 private:
     std::chrono::milliseconds minimumDisplayTime;

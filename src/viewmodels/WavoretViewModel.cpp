@@ -4,6 +4,7 @@
 #include "viewmodels/navigation/RadioNavigationViewModel.h"
 
 #include "api/requests/Connector.h"
+#include "common/Localization.h"
 
 namespace Wavoret::Shared::ViewModel {
 
@@ -94,6 +95,13 @@ QCoro::Task<> WavoretViewModel::ActivateModules(Common::AppStartTrigger)
     controllersController->ActivateModule(*sessionController, *requestController, navigationController.get());
     playbackController->ActivateModule(sessionController.get(), requestController.get(), controllersController.get(),
                                        frameNavigator.get(), navigationController.get());
+    // The player is made anew with each activation.
+    if (auto *player = playbackController->Player()) {
+        connect(player, &Modules::Playback::IPlayerComponent::OnStationStartFailed, this, [this](const QString &name) {
+            messageShowingViewModel->ShowMessage(
+                Common::Localization::GetString(QStringLiteral("player_stationNotConnected")).arg(name));
+        });
+    }
     recorderController->ActivateModule(*controllersController);
     // Here, once it is built: (awaited) the downloader module with the session, request,
     // item-controller and navigation modules and the frame navigator.

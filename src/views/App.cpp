@@ -27,6 +27,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include <exception>
@@ -57,6 +58,17 @@ QCoro::Task<> TellClient(Common::IWavoretClient *client, QString title, QString 
         ImprovedLogger::Instance().AddToLog(
             {QStringLiteral("App : TellAboutKeptRecordings : EXCEPTION "), QString::fromUtf8(e.what())});
     }
+}
+
+// The window at the wanted size or smaller, its frame inside the part of its screen that panels leave free.
+void FitToScreen(QWindow &window, QSize wanted)
+{
+    const QRect area = window.screen()->availableGeometry();
+    const QMargins frame = window.frameMargins();
+    const QSize size = wanted.boundedTo(area.size().shrunkBy(frame));
+    window.resize(size);
+    const QSize framed = size.grownBy(frame);
+    window.setFramePosition(area.topLeft() + QPoint(area.width() - framed.width(), area.height() - framed.height()) / 2);
 }
 
 } // namespace
@@ -280,17 +292,22 @@ void App::ShowMainPage()
     if (window == nullptr) {
         return;
     }
-    // Where a family is forced on a desktop, the window takes the size of its screen.
+    // Where a family is forced on a desktop, the window takes the size of its screen; no window is
+    // larger than the part of the screen that panels leave free.
+    QSize size = window->size();
     if (LocalSettings::DeviceFamily() == DeviceFamily::MOBILE) {
-        window->resize(400, 800);
+        size = QSize(400, 800);
     } else if (LocalSettings::DeviceFamily() == DeviceFamily::XBOX) {
-        window->resize(1920, 1080);
+        size = QSize(1920, 1080);
     }
+    FitToScreen(*window, size);
     if (QQuickItem *page = mainPage->PageItem()) {
         page->setParentItem(window->contentItem());
         QQmlProperty::write(page, QStringLiteral("anchors.fill"), QVariant::fromValue(window->contentItem()));
     }
     window->show();
+    // The frame is known once the window is shown.
+    FitToScreen(*window, size);
     window->requestActivate();
 }
 

@@ -71,7 +71,7 @@ void LogoImageProvider::Serve(const QString &id, QSize requested, QPointer<LogoI
         Deliver(*picture, requested, response);
         return;
     }
-    if (!Common::PictureFetch::IsFetchable(address)) {
+    if (!Common::PictureFetch::IsFetchable(address) || failed.contains(address)) {
         Deliver({}, requested, response);
         return;
     }
@@ -91,6 +91,8 @@ QCoro::Task<> LogoImageProvider::Fetch(QString address)
     }
     if (picture) {
         pictures.insert(address, new QByteArray(*picture), picture->size());
+    } else {
+        failed.insert(address);
     }
     for (const Waiting &waiting : loading.take(address)) {
         Deliver(picture.value_or(QByteArray()), waiting.requested, waiting.response);

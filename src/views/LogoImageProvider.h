@@ -1,9 +1,10 @@
 #pragma once
 // The markup's "image://logo/<address>": station logos and podcast and episode covers of the
 // service. A picture comes through the one bounded picture fetch (http and https only), once per
-// address even while several asks for it wait, and is kept for the run; a service path ("/img/...")
-// is taken relative to the service's address. A missing, failed or unreadable picture, or one too
-// large to decode (PictureReader), gives the application's default cover. Decoding and scaling to the requested size run on the pool; nothing
+// address even while several asks for it wait, and is kept for the run, as is a failed fetch; a
+// service path ("/img/...") is taken relative to the service's address. A missing, failed or
+// unreadable picture, or one too large to decode (PictureReader), gives the application's default
+// cover. Decoding and scaling to the requested size run on the pool; nothing
 // waits on the user interface thread, where the provider keeps its state.
 
 #include <QCache>
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QQuickAsyncImageProvider>
+#include <QSet>
 
 #include <functional>
 
@@ -58,6 +60,8 @@ private:
     const ServiceAddress serviceAddress;
     QCache<QString, QByteArray> pictures{CACHE_BYTES};
     QHash<QString, QList<Waiting>> loading;
+    // A picture that could not be had is not asked for again in this run: tiles ask on every show.
+    QSet<QString> failed;
 };
 
 } // namespace Wavoret::Shared::Views

@@ -125,6 +125,11 @@ AsyncHandler SingleRadioPage::singleRadioPage_Loaded()
     if (wavoretViewModel) {
         Model::ActivePageKeeper::Instance().set_ActivePage(FrameName::SINGLE_RADIO);
         wavoretViewModel->SizeController()->SetPage(sizedPage.get());
+        // Laid out before the station starts, so that it shows while it connects: the control takes
+        // the height the page gives it, then arranges itself in it.
+        co_await ActivateContentTriggers(false);
+        if (!self)
+            co_return;
         co_await singleRadioViewControl->ActivateContentTriggers();
         if (!self)
             co_return;

@@ -586,8 +586,8 @@ TEST(StationRecords, WhichSettersNotifyThroughWhichSignal)
 {
     using Names = std::set<std::string>;
     const Names kBaseItem = {"IsFavorite", "IsLeftRailExist", "IsPinned"};
-    // Data, the entries, QML only reads: its setter is checked below.
-    const Names kListView = {"IsFavorite", "IsPinned"};
+    // Data, the entries, QML only reads: its setter is checked below. The pages bind the title.
+    const Names kListView = {"IsFavorite", "IsPinned", "title"};
     const Names kSingleViewData = {"IsFavorite", "IsPinned"};
     struct Case {
         const char *record;

@@ -277,5 +277,32 @@ TEST_F(PlaybackControllerModuleTest, TheMediaControlsStopButtonStopsOnlyWhatPlay
     EXPECT_EQ(switches, (std::vector<Switch>{{PlaybackType::RADIO, PlaybackCommand::STOP, "s1"}}));
 }
 
+TEST_F(PlaybackControllerModuleTest, TheMediaControlsPlayAndPauseAskForTheStateTheyName)
+{
+    ActivePageKeeper::Instance().set_ActivePage(FrameName::SINGLE_RADIO);
+    module->SetUnitData(Station(QStringLiteral("s1")), UnitLocation::HEADER);
+    // the station its page started is what the media controls reach
+    ASSERT_TRUE(RunTask(module->Radio()->PageLoadingPlayPauseClick()));
+    EXPECT_EQ(module->ResourceType().PlaybackResourceType, ResourceType::RADIO);
+    const struct {
+        PlaybackCommand button;
+        bool playing;
+        std::vector<Switch> sent;
+    } cases[] = {
+        {PlaybackCommand::PLAY, true, {}},
+        {PlaybackCommand::PAUSE, true, {{PlaybackType::RADIO, PlaybackCommand::STOP, "s1"}}},
+        {PlaybackCommand::PAUSE, false, {}},
+        {PlaybackCommand::PLAY, false, {{PlaybackType::RADIO, PlaybackCommand::PLAY, "s1"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.button) << (c.playing ? " while playing" : " while stopped"));
+        for (ViewUnit *unit : {&Header(), &Playing()})
+            unit->UnitStatus()->set_PlayerStateIndex(c.playing ? ShadowPlayerState::PLAYING : ShadowPlayerState::STOPPED);
+        switches.clear();
+        ASSERT_TRUE(RunTask(module->SmtcCommandButtonClick(c.button)));
+        EXPECT_EQ(switches, c.sent);
+    }
+}
+
 } // namespace
 } // namespace Wavoret::Testing

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <stdexcept>
 
@@ -96,6 +97,35 @@ TEST_F(AppLaunchTest, TheStoredDeviceFamilyChoosesTheMainPageAndEverythingElseIs
         ASSERT_TRUE(RunTask(app.OnLaunched({})));
         EXPECT_EQ(asked, c.family) << c.stored.toStdString();
         EXPECT_EQ(LocalSettings::DeviceFamily(), c.family) << c.stored.toStdString();
+    }
+}
+
+TEST_F(AppLaunchTest, TheFirstWindowFitsTheFreeAreaOfItsScreen)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2) << "the tests' entry gives a desktop screen and a small one";
+    struct Case {
+        QScreen *screen;
+        QString stored;
+        QSize size;  // the offscreen platform draws a frame of 2 px around a window
+    };
+    const Case cases[] = {
+        {screens[0], QString(), QSize(1280, 800)},
+        {screens[0], QStringLiteral("Windows.Mobile"), QSize(400, 800)},
+        {screens[0], QStringLiteral("Windows.Xbox"), QSize(1920, 1080)},
+        {screens[1], QString(), QSize(1020, 596)},
+        {screens[1], QStringLiteral("Windows.Mobile"), QSize(400, 596)},
+        {screens[1], QStringLiteral("Windows.Xbox"), QSize(1020, 596)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen->name().toStdString() + " " + c.stored.toStdString());
+        StoreSetting(QStringLiteral("DeviceFamily"), c.stored);
+        App app(engine, FakePages());
+        app.Window()->setScreen(c.screen);
+        ASSERT_TRUE(RunTask(app.OnLaunched({})));
+        EXPECT_EQ(app.Window()->size(), c.size);
+        EXPECT_TRUE(c.screen->availableGeometry().contains(app.Window()->frameGeometry()))
+            << QDebug::toString(app.Window()->frameGeometry()).toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
 // The logo provider against a local picture server: a picture scaled to the asked size, a service
 // path taken against the service's address, the default picture for whatever cannot be had or is too
-// large to decode, one fetch per address however many ask while it loads, and the engine's
+// large to decode, one fetch per address however many ask while it loads or after it failed, and the engine's
 // "image://logo/" form.
 
 #include "PictureServer.h"
@@ -132,6 +132,19 @@ TEST_F(LogoImageProviderTest, AsksWhileTheFirstLoadsFetchOnceAndTheRunKeepsThePi
     EXPECT_EQ(Picture(large).size(), QSize(40, 20));
     EXPECT_EQ(Request(LOGO_PATH, {10, 10}).size(), QSize(10, 5));
     EXPECT_EQ(server.Requests(LOGO_PATH), 1);
+}
+
+TEST_F(LogoImageProviderTest, APictureThatCouldNotBeHadIsNotAskedForAgain)
+{
+    server.Serve(QStringLiteral("/broken.png"), {"", "500 Internal Server Error"});
+    const QImage fallback = Default({20, 20});
+    for (const QString &path : {QStringLiteral("/missing.png"), QStringLiteral("/broken.png")}) {
+        SCOPED_TRACE(path.toStdString());
+        for (int ask = 0; ask < 3; ++ask) {
+            EXPECT_EQ(Request(server.Address() + path, {20, 20}), fallback);
+        }
+        EXPECT_EQ(server.Requests(path), 1);
+    }
 }
 
 // The engine asks on its loading thread, then connects to the response's end and looks whether it

@@ -15,7 +15,7 @@ class BroadcastListView : public Wavoret::Model::Record {
         notifying(int, IsPinned, -1),
         member(QString, TYPE, {}),
         member(QString, basePath, {}),
-        member(records(BroadcastBreadcrumb), breadcrumbs, {}),
+        notifying(records(BroadcastBreadcrumb), breadcrumbs, {}),
         member(bool, isBackEnabled, false),
         twin(int, isFavorite, IsFavorite),
         member(bool, isNextEnabled, false),
@@ -24,7 +24,7 @@ class BroadcastListView : public Wavoret::Model::Record {
         member(QString, query, QStringLiteral("")),
         member(QString, resource, {}),
         member(int, revision, 0),
-        member(QString, title, QStringLiteral("")),
+        notifying(QString, title, QStringLiteral("")),
         // the service sends the entries as "data", which the answer factories take out and build
         offwire_twin(records(BroadcastBaseItem), data, Data))
 

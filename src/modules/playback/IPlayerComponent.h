@@ -49,6 +49,8 @@ Q_SIGNALS:
     void OnSmtcButtonPressed(Wavoret::Common::PlaybackCommand button);
     // A local file has played to its end.
     void OnMediaFilePlaybackEnded();
+    // A station that was to play could not be connected or played; its name.
+    void OnStationStartFailed(const QString &stationName);
 };
 
 } // namespace Wavoret::Shared::ViewModel::Modules::Playback

@@ -336,9 +336,12 @@ QCoro::Task<> PlaybackControllerModule::SmtcCommandButtonClick(PlaybackCommand b
 {
     if (!playbackStates)
         co_return;
-    // A station cannot pause: stop is the play/pause toggle, taken only while something plays.
-    const bool stop = button == PlaybackCommand::STOP && Playing().UnitStatus()->IsPlayingInProgress();
-    const bool playPause = button == PlaybackCommand::PLAY || button == PlaybackCommand::PAUSE || stop;
+    // The play/pause buttons of the units toggle; the desktop's buttons name the state they want. A
+    // station cannot pause: pause and stop stop, taken only while something plays, play only while nothing does.
+    const bool playing = Playing().UnitStatus()->IsPlayingInProgress();
+    const bool playPause = button == PlaybackCommand::PLAY
+                               ? !playing
+                               : (button == PlaybackCommand::PAUSE || button == PlaybackCommand::STOP) && playing;
     const bool step = button == PlaybackCommand::NEXT || button == PlaybackCommand::PREV;
     if (!playPause && !step)
         co_return;

@@ -197,7 +197,8 @@ QCoro::Task<bool> PlayerComponent::PlayRadioItem(Station singleStationView)
         controller = nullptr;
     }
     if (!controller || controller->Status() != ControllerState::STARTED) {
-        FailedStationStart(shownStatus, streamUid, QStringLiteral("the station could not be connected"));
+        FailedStationStart(shownStatus, *singleStationView->data()->stream(),
+                           QStringLiteral("the station could not be connected"));
         co_await LazyStop(controller);
         co_return false;
     }
@@ -205,7 +206,7 @@ QCoro::Task<bool> PlayerComponent::PlayRadioItem(Station singleStationView)
     auto *reader = controller->Reader();
     stationSource = MediaStreams::MediaStreamFactory::GetMediaStreamByStreamType(reader);
     if (!stationSource) {
-        FailedStationStart(controller->StateOperator()->Status(), streamUid,
+        FailedStationStart(controller->StateOperator()->Status(), *singleStationView->data()->stream(),
                            QStringLiteral("the station's stream type cannot be played"));
         co_await LazyStop(controller);
         co_return false;
@@ -216,8 +217,10 @@ QCoro::Task<bool> PlayerComponent::PlayRadioItem(Station singleStationView)
     isTimeMustBeCount = false;
     // the backend takes a device only together with a name
     currentPlayer->setSourceDevice(stationSource->MediaSource(), QUrl(QStringLiteral("stream:") + streamUid));
+    // The station is reached; until enough of it has come, the start is still under way.
+    controller->StateOperator()->SetPlayerStatus(ShadowPlayerState::BUFFERING, true);
     if (!co_await WaitForPreBuffer(controller)) {
-        FailedStationStart(controller->StateOperator()->Status(), streamUid,
+        FailedStationStart(controller->StateOperator()->Status(), *singleStationView->data()->stream(),
                            QStringLiteral("the station sent too little to start"));
         co_await LazyStop(controller);
         co_return false;
@@ -243,11 +246,13 @@ QCoro::Task<bool> PlayerComponent::WaitForPreBuffer(const std::shared_ptr<ItemCo
 }
 
 void PlayerComponent::FailedStationStart(const std::shared_ptr<ControllerStatus> &shownStatus,
-                                         const QString &controllerId, const QString &why)
+                                         const Types::Radio::BroadcastRadioStream &stream, const QString &why)
 {
+    const QString controllerId = stream.streamUID();
     Log(QStringLiteral("PlayerComponent : PlayRadioItem : Error"), controllerId + QStringLiteral(" : ") + why);
     ReleaseStationSource();
     set_CurrentPlaybackState(ShadowPlayerState::STOPPED);
+    Q_EMIT OnStationStartFailed(stream.name());
     if (!shownStatus) {
         return;
     }

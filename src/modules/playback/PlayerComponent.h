@@ -22,6 +22,9 @@
 #include <chrono>
 #include <memory>
 
+namespace Wavoret::Types::Radio {
+class BroadcastRadioStream;
+}
 namespace Wavoret::Shared::ViewModel::Modules::Controller {
 class ControllersOperationModule;
 }
@@ -118,9 +121,10 @@ private:
     std::shared_ptr<ControllerStatus> SetTempPlayPlaybackState(const QString &controllerId,
                                                                const QString &additionalID,
                                                                Common::ControllerType controllerType);
-    // A station that did not start: its shown state goes back to STOPPED, and the log says why.
-    void FailedStationStart(const std::shared_ptr<ControllerStatus> &shownStatus, const QString &controllerId,
-                            const QString &why);
+    // A station that did not start: its shown state goes back to STOPPED, the log says why and the
+    // person is told.
+    void FailedStationStart(const std::shared_ptr<ControllerStatus> &shownStatus,
+                            const Types::Radio::BroadcastRadioStream &stream, const QString &why);
     QCoro::Task<bool> WaitForPreBuffer(const std::shared_ptr<ItemController> &controller);
     void UpdatePlaybackStateInDifferentThread(const QString &controllerId, Common::BroadcastType broadcastType,
                                               const QString &newState);

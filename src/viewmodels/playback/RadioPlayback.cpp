@@ -109,6 +109,8 @@ QCoro::Task<> RadioPlayback::PageLoadingPlayPauseClick()
     co_await StartPlayRadio(StationOf(header));
     HideFooter();
     co_await SpawnHeaderToFooter();
+    // The desktop's media buttons then reach the station the page started.
+    resourcePlaybackType.PlaybackResourceType = ResourceType::RADIO;
 }
 
 QCoro::Task<> RadioPlayback::HeaderPlayPauseButtonClick()

@@ -48,6 +48,19 @@ QStringList StandinControl::Mirrors(const QString &streamUid)
     return {};
 }
 
+QString StandinControl::AnnouncedSong(const QString &uid)
+{
+    QString song;
+    for (const auto &value : QJsonDocument::fromJson(Call("GET", "/connections")).array()) {
+        const QJsonObject connection = value.toObject();
+        const QJsonArray titles = connection.value(QStringLiteral("titles")).toArray();
+        if (connection.value(QStringLiteral("streamUID")).toString() == uid
+            && connection.value(QStringLiteral("open")).toBool() && !titles.isEmpty())
+            song = titles.last().toObject().value(QStringLiteral("title")).toString();
+    }
+    return song;
+}
+
 void StandinControl::ClearFaults()
 {
     Call("DELETE", "/faults");

@@ -15,6 +15,8 @@ public:
     static void ClearFaults();
     // The mirror addresses the stand-in gives a station, in its order.
     static QStringList Mirrors(const QString &streamUid);
+    // The title the stand-in sent last on its open connection to the station ("artist - title").
+    static QString AnnouncedSong(const QString &streamUid);
 
     // The header's value, by case-insensitive name, and the names in the order they came.
     static QString Header(const QJsonObject &request, const QString &name);

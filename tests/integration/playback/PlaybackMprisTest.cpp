@@ -5,6 +5,7 @@
 // channel. Runs under tools/standin/run and tests/support/with-audio.sh.
 
 #include "ControllerEvents.h"
+#include "Playerctl.h"
 #include "SinkLevel.h"
 #include "StandinControl.h"
 #include "ModulesOnSession.h"
@@ -34,42 +35,6 @@ using Common::ShadowPlayerState;
 using Playback::PlayerComponent;
 
 const QString kStation = QStringLiteral("st-01");
-
-// The bus is answered on this process's event loop: playerctl is never waited for blockingly.
-QString Playerctl(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("playerctl"), QStringList{QStringLiteral("-p"), QStringLiteral("wavoret")} + arguments);
-    const bool finished = WaitUntil([&] { return process.state() == QProcess::NotRunning; }, 10s);
-    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        << "playerctl " << arguments.join(QLatin1Char(' ')).toStdString() << ": "
-        << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// The controls are written from the pool: what a client reads settles a moment later.
-bool Shows(const QStringList &arguments, const QString &expected)
-{
-    QString last;
-    const bool shown = WaitUntil([&] { return (last = Playerctl(arguments)) == expected; }, 10s);
-    EXPECT_TRUE(shown) << arguments.join(QLatin1Char(' ')).toStdString() << " shows \"" << last.toStdString()
-                       << "\", not \"" << expected.toStdString() << "\"";
-    return shown;
-}
-
-// The title block the stand-in sent last on the open connection to the station: "artist - title".
-QString AnnouncedSong(const QString &uid)
-{
-    QString song;
-    for (const auto &value : QJsonDocument::fromJson(StandinControl::Call("GET", "/connections")).array()) {
-        const QJsonObject connection = value.toObject();
-        const QJsonArray titles = connection.value(QStringLiteral("titles")).toArray();
-        if (connection.value(QStringLiteral("streamUID")).toString() == uid
-            && connection.value(QStringLiteral("open")).toBool() && !titles.isEmpty())
-            song = titles.last().toObject().value(QStringLiteral("title")).toString();
-    }
-    return song;
-}
 
 class PlaybackMpris : public StandinFixture {
 protected:
@@ -147,7 +112,7 @@ TEST_F(PlaybackMpris, AClientSeesThePlayingSongAndItsButtonsReachTheApplication)
     ASSERT_TRUE(Plays());
     EXPECT_TRUE(Shows({QStringLiteral("status")}, QStringLiteral("Playing")));
 
-    const QString song = AnnouncedSong(kStation);
+    const QString song = StandinControl::AnnouncedSong(kStation);
     ASSERT_TRUE(song.contains(QStringLiteral(" - "))) << song.toStdString();
     const QString artist = song.section(QStringLiteral(" - "), 0, 0);
     const QString title = song.section(QStringLiteral(" - "), 1);

@@ -1,5 +1,6 @@
 // The stations and the track events: what the stand-in announces over XMPP, reported back as a client would,
-// points at exactly the bytes of the encoded song in what the station served.
+// points at exactly the bytes of the encoded song in what the station served, and each title report brings the
+// song now playing.
 #include "IcyReader.h"
 #include "StandinHarness.h"
 #include "XmppProbe.h"
@@ -106,6 +107,19 @@ TEST(StandinStation, AnnouncedPositionsHoldTheServedSong) {
     EXPECT_EQ(end["positionEnd"].toObject()["bytecountLocal"].toInteger(), e - b);
 
     const auto tags = begin["trackTags"].toObject();
+    // Each title report is answered with the song now playing, for the lists that show the station.
+    ASSERT_FALSE(events.waitForBody("ReplaceItems", 5000).isEmpty()) << "the song at connect";
+    const auto replaced = QJsonDocument::fromJson(events.waitForBody("ReplaceItems", 5000)).object();
+    QStringList resources;
+    for (const auto &value : replaced["events"].toArray()) {
+      const auto replace = value.toObject();
+      resources << replace["resource"].toString();
+      const auto item = replace["data"].toArray().first().toObject();
+      EXPECT_EQ(item["stream"].toObject()["streamUID"].toString(), c.uid);
+      EXPECT_EQ(item["currentlyPlaying"].toObject()["title"].toString(), tags["title"].toString());
+      EXPECT_EQ(item["currentlyPlaying"].toObject()["artist"].toString(), tags["artist"].toString());
+    }
+    EXPECT_TRUE(resources.contains("radio") && resources.contains("footer")) << resources.join(' ').toStdString();
     const auto encoded = songFile(h, c.uid, tags["artist"].toString() + " - " + tags["title"].toString());
     ASSERT_FALSE(encoded.isEmpty());
     ASSERT_GE(station.audio.size(), e);

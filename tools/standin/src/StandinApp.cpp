@@ -41,7 +41,7 @@ void StandinApp::listen() {
   if (!sessions->createXmppAccount(senderUser, senderPassword)) return fail("cannot write prosody accounts");
   xmpp = std::make_unique<XmppSender>(options.eventSender, senderPassword, "127.0.0.1", options.xmppPort);
   icy = std::make_unique<IcyServer>(programs, log);
-  tracks = std::make_unique<TrackAnnouncer>(*icy, *xmpp);
+  tracks = std::make_unique<TrackAnnouncer>(*icy, *xmpp, fixtures);
   service = std::make_unique<ServiceApi>(fixtures, *sessions, log, faults, *tracks, *icy, *media, options.keys);
   control = std::make_unique<ControlApi>(log, faults, *icy, *sessions, *tracks, *service, *xmpp, *media, programs);
 

@@ -9,6 +9,9 @@ constexpr qint64 SEQUENCE = 64;
 const QString BEGIN = "jData.events.TrackBeginShoutcast";
 const QString END = "jData.events.TrackEndShoutcast";
 const QString REALIGN = "jData.events.TrackShoutcastRealignment";
+const QString REPLACE = "jData.events.List.ReplaceItems";
+// The lists a listening client shows a station in: the radio list and the station's page, the footer, the dashboard.
+const QStringList NOW_PLAYING_RESOURCES{"radio", "footer", "dashboard"};
 
 QString songId(const IcyConnection &c, int occurrence) { return QString("c%1-%2").arg(c.id).arg(occurrence); }
 
@@ -68,6 +71,7 @@ QString TrackAnnouncer::tagsChanged(Session &session, const QString &streamUid, 
     c->problems.append(problem);
   }
   const int n = block->occurrence;
+  sendNowPlaying(session, *c, n);
   if (n >= 1 && c->songBegin(n) > offset - c->program.metaint && !c->announced.contains(n)) {
     c->announced.insert(n);
     sendEvents(session, QJsonArray{trackEvent(*c, END, n - 1), trackEvent(*c, BEGIN, n)});
@@ -167,6 +171,26 @@ void TrackAnnouncer::sendRealignment(Session &session, IcyConnection &c, int n) 
     e["positionEnd"] = position(c, end, end - begin);
   }
   sendEvents(session, QJsonArray{e});
+}
+
+void TrackAnnouncer::sendNowPlaying(Session &session, const IcyConnection &c, int n) {
+  QJsonObject item = fixtures.stationItem(c.program.streamUid);
+  if (item.isEmpty()) return;
+  // The item's own type numbers would name entries of the directory's table, which an event does not carry.
+  item.remove("TYPE");
+  auto stream = item.value("stream").toObject();
+  stream.remove("TYPE");
+  item["stream"] = stream;
+  const auto title = c.program.titleOf(c.songIndexOf(n));
+  item["currentlyPlaying"] = QJsonObject{{"streamUID", c.program.streamUid}, {"artist", title.section(" - ", 0, 0)},
+                                         {"title", title.section(" - ", 1)}, {"coverURL", ""}, {"age", 0},
+                                         {"album", "Test Signals"}};
+  QJsonArray events;
+  for (const auto &resource : NOW_PLAYING_RESOURCES) {
+    events.append(QJsonObject{{"TYPE", REPLACE}, {"functionality", "broadcast"}, {"livingobject", ""},
+                              {"resource", resource}, {"revision", 0}, {"data", QJsonArray{item}}});
+  }
+  sendEvents(session, events);
 }
 
 void TrackAnnouncer::sendEvents(Session &session, const QJsonArray &namedEvents) {

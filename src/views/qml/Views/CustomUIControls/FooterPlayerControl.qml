@@ -73,6 +73,9 @@ Rectangle {
                 elide: Text.ElideRight
             }
         }
+        FooterPlaybackStatusControl {
+            status: root.unit?.UnitStatus ?? null
+        }
         BarButton {
             objectName: "previousButton"
             text: Strings.get("player_previous")

@@ -139,6 +139,10 @@ Item {
             font.pixelSize: 16
             elide: Text.ElideRight
         }
+        HeaderPlaybackStatusControll {
+            Layout.alignment: details.parent === portraitPanel ? Qt.AlignHCenter : Qt.AlignLeft
+            status: root.status
+        }
         RowLayout {
             objectName: "mediaButtonsContainer"
             Layout.alignment: details.parent === portraitPanel ? Qt.AlignHCenter : Qt.AlignLeft
