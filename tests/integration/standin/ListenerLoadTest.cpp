@@ -72,6 +72,14 @@ int lastListenerId(const StandinHarness &h) {
   return last;
 }
 
+// What one listener that never reads may cost the stand-in, its burst and packs with the allocator's share: the
+// sanitizers' allocator costs several times the plain one's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 KIB_PER_LISTENER = 2048;
+#else
+constexpr qint64 KIB_PER_LISTENER = 512;
+#endif
+
 template <typename Condition>
 bool waitFor(Condition condition, int limitMs) {
   QElapsedTimer clock;
@@ -107,7 +115,7 @@ TEST(StandinListenerLoad, ListenersThatNeverReadCostAFewPacksEach) {
   };
   ASSERT_TRUE(waitFor(settled, 20000)) << "the queues never filled";
   const qint64 growth = residentKib() - before;
-  EXPECT_LT(growth / LISTENERS, 512) << growth << " KiB for " << LISTENERS << " listeners";
+  EXPECT_LT(growth / LISTENERS, KIB_PER_LISTENER) << growth << " KiB for " << LISTENERS << " listeners";
   ASSERT_EQ(h.controlCall("POST", "/pacing", R"({"mode":"realtime"})").status, 200);
 }
 
