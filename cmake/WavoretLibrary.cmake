@@ -4,7 +4,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/WavoretLayerCheck.cmake)
 
 function(wavoret_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  if(WAVORET_WERROR)
+  # The sanitizers' instrumentation makes gcc warn where the plain build does not.
+  if(WAVORET_WERROR AND NOT WAVORET_SANITIZE)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()

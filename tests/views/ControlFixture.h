@@ -41,11 +41,19 @@ template <class Backend>
 class ControlWithBackend : private BackendHolder<Backend>, public MarkupOnlyControl {
 public:
     ControlWithBackend(QQmlEngine &engine, const QString &file, std::unique_ptr<Backend> backend)
-        : BackendHolder<Backend>{std::move(backend)},
-          MarkupOnlyControl(engine, file, {{QStringLiteral("control"), QVariant::fromValue<QObject *>(Control())}})
+        : ControlWithBackend(engine, file, backend.get(), std::move(backend))
     {
     }
     Backend *Control() const { return this->backend.get(); }
+
+private:
+    // The markup gets the backend as handed over: no member of this class may be called before its
+    // bases are whole.
+    ControlWithBackend(QQmlEngine &engine, const QString &file, Backend *control, std::unique_ptr<Backend> &&owned)
+        : BackendHolder<Backend>{std::move(owned)},
+          MarkupOnlyControl(engine, file, {{QStringLiteral("control"), QVariant::fromValue<QObject *>(control)}})
+    {
+    }
 };
 
 class ControlFixture : public ProcessLogTest {

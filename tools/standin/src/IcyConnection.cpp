@@ -3,10 +3,11 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <algorithm>
+#include <sys/socket.h>
 
 namespace {
-constexpr qint64 BURST = 64 * 1024;          // sent at once on connect, as station servers do
-constexpr qint64 FAST_QUEUE = 1024 * 1024;   // what may wait in the socket in fast pacing
+constexpr qint64 BURST = 64 * 1024;  // sent at once on connect, as station servers do
+constexpr int QUEUED_PACKS = 4;      // what may wait in the socket beyond the burst
 constexpr int TICK_MS = 20;
 }  // namespace
 
@@ -14,10 +15,14 @@ IcyConnection::IcyConnection(int connectionId, const StationProgram &station, QT
                              bool withMetadata, const bool *fastPacing, const bool *pausedPacing,
                              qint64 dropAfterBytes, QObject *parent)
     : QObject(parent), id(connectionId), program(station), socket(client), start(startLoopOffset),
-      metadata(withMetadata), fast(fastPacing), paused(pausedPacing), dropAfter(dropAfterBytes) {
-  connect(client, &QTcpSocket::disconnected, this, [this] {
-    open = false;
-    timer.stop();
+      metadata(withMetadata), fast(fastPacing), paused(pausedPacing), dropAfter(dropAfterBytes),
+      queueLimit(BURST + QUEUED_PACKS * qint64(station.metaint)) {
+  // Left to itself the kernel lets megabytes wait on loopback, which would hide a listener that lags.
+  client->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, int(BURST));
+  connect(client, &QTcpSocket::disconnected, this, &IcyConnection::close);
+  // Fast pacing tops the queue up as soon as the listener takes from it, so a small queue keeps the pace.
+  connect(client, &QTcpSocket::bytesWritten, this, [this] {
+    if (*fast) pump();
   });
   connect(&timer, &QTimer::timeout, this, &IcyConnection::pump);
   timer.setTimerType(Qt::PreciseTimer);
@@ -27,24 +32,37 @@ IcyConnection::IcyConnection(int connectionId, const StationProgram &station, QT
   pump();
 }
 
+void IcyConnection::close() {
+  if (!open) return;
+  open = false;
+  timer.stop();
+  emit closed();
+}
+
 void IcyConnection::pump() {
-  if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
-    open = false;
-    timer.stop();
-    return;
-  }
+  if (!socket || socket->state() != QAbstractSocket::ConnectedState) return close();
   const auto now = clock.elapsed();
   if (*paused) {
     lastTick = now;
     return;
   }
+  const auto queued = socket->bytesToWrite();
   if (*fast) {
-    budget = double(qMax<qint64>(0, FAST_QUEUE - socket->bytesToWrite()));
+    budget = double(qMax<qint64>(0, queueLimit - queued));
+  } else if (queued > queueLimit) {
+    // A live stream does not wait for a listener: one this far behind is dropped, as station servers drop
+    // a client whose queue overflows, and what waited for it is freed at once.
+    fellBehind = true;
+    // A reset rather than a close, or the kernel would keep the unsent bytes until the listener reads them.
+    const linger discard{1, 0};
+    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &discard, sizeof discard);
+    socket->abort();
+    return close();
   } else {
     budget += double(program.byteRate()) * double(now - lastTick) / 1000.0;
   }
   lastTick = now;
-  while (budget >= 1 && socket->bytesToWrite() < 4 * FAST_QUEUE) {
+  while (budget >= 1) {
     qint64 chunk = qint64(budget);
     if (metadata) chunk = qMin(chunk, program.metaint - servedBytes % program.metaint);
     if (dropAfter > 0) chunk = qMin(chunk, dropAfter - servedBytes);
@@ -54,9 +72,7 @@ void IcyConnection::pump() {
     if (metadata && servedBytes % program.metaint == 0) writeTitleBlock();
     if (dropAfter > 0 && servedBytes >= dropAfter) {
       socket->disconnectFromHost();  // the mirror that breaks off mid-stream, after what it wrote
-      open = false;
-      timer.stop();
-      return;
+      return close();
     }
   }
 }
@@ -143,6 +159,7 @@ QJsonObject IcyConnection::toJson() const {
                      {"streamUID", program.streamUid},
                      {"session", sessionId},
                      {"open", open},
+                     {"fellBehind", fellBehind},
                      {"served", servedBytes},
                      {"origin", origin},
                      {"metaint", metadata ? program.metaint : 0},

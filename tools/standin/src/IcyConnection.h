@@ -1,6 +1,7 @@
 #pragma once
 // One listener of a station: writes the looped audio with in-band titles every metaint bytes, at the stream's bit
 // rate or as fast as the listener reads, and keeps what it needs to say where each song began in what it served.
+// At the bit rate a listener that lets more than a few packs wait is dropped.
 #include "StationProgram.h"
 
 #include <QElapsedTimer>
@@ -39,7 +40,11 @@ class IcyConnection : public QObject {
   const QList<TitleBlock> &titleBlocks() const { return blocks; }
   QJsonObject toJson() const;
 
+ signals:
+  void closed();
+
  private:
+  void close();
   void pump();
   void writeAudio(qint64 count);
   void writeTitleBlock();
@@ -50,11 +55,13 @@ class IcyConnection : public QObject {
   const bool *fast;
   const bool *paused;
   qint64 dropAfter;
+  qint64 queueLimit;  // bytes that may wait unsent in the socket
   qint64 servedBytes = 0;
   double budget = 0;
   QElapsedTimer clock;
   qint64 lastTick = 0;
   QTimer timer;
   bool open = true;
+  bool fellBehind = false;
   QList<TitleBlock> blocks;
 };

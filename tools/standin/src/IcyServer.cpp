@@ -5,6 +5,8 @@
 
 namespace {
 constexpr qint64 DROP_AFTER = 200 * 1024;
+// Closed listeners stay listed this many at a time, for the reports that arrive after a listener went.
+constexpr qsizetype KEEP_CLOSED = 16;
 
 QByteArray headerFor(const StationProgram &p, int id, bool metadata) {
   QByteArray h;
@@ -105,8 +107,19 @@ void IcyServer::serve(QTcpSocket *socket, const QByteArray &head) {
   socket->write(headerFor(*station, id, metadata));
   const auto size = qMax<qint64>(1, station->loop.size());
   const qint64 startOffset = clock.elapsed() * station->byteRate() / 1000 % size;
-  connections.append(new IcyConnection(id, *station, socket, startOffset, metadata, &fastPacing,
-                                       &paused, kind == "dropping" ? DROP_AFTER : 0, this));
+  auto *listener = new IcyConnection(id, *station, socket, startOffset, metadata, &fastPacing, &paused,
+                                     kind == "dropping" ? DROP_AFTER : 0, this);
+  connections.append(listener);
+  connect(listener, &IcyConnection::closed, this, [this, listener] { forget(listener); });
+}
+
+void IcyServer::forget(IcyConnection *closed) {
+  closedOnes.append(closed);
+  while (closedOnes.size() > KEEP_CLOSED) {
+    auto *oldest = closedOnes.takeFirst();
+    connections.removeOne(oldest);
+    oldest->deleteLater();
+  }
 }
 
 IcyConnection *IcyServer::connection(int id) const {

@@ -26,10 +26,12 @@ class IcyServer : public QTcpServer {
 
  private:
   void serve(QTcpSocket *socket, const QByteArray &head);
+  void forget(IcyConnection *closed);
 
   const std::vector<std::unique_ptr<StationProgram>> &programs;
   RequestLog &log;
   QList<IcyConnection *> connections;
+  QList<IcyConnection *> closedOnes;  // oldest first
   QElapsedTimer clock;  // the stations' common clock: a listener joins where the station is now
   int nextId = 1;
 };
