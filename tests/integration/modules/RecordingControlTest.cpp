@@ -18,6 +18,7 @@
 
 #include <QCoroSignal>
 #include <QJsonArray>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -96,6 +97,8 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(RunTask(registry.StopAllControllers()).value_or(false));
+        // A report still going out from the pool calls the notice handler above, which writes into this fixture.
+        QThreadPool::globalInstance()->waitForDone(10000);
         StandinFixture::TearDown();
     }
 
