@@ -403,6 +403,9 @@ TEST_F(EngineDownloads, ATransferLeftByAStoppedProcessIsTakenOverOnTheNextStart)
     // stopped in the middle: the transfer goes on from the bytes on disk
     {
         PacedFileServer server(served);
+        // However late the child reads, it can only have half: the rest comes with the next start.
+        server.stalls = 1;
+        server.stallAfter = served.size() / 2;
         ASSERT_TRUE(RunChildUntil(QStringLiteral("mid"), jobs.path(), server.Url(QStringLiteral("/file")).toString()));
         const qint64 onDisk = QFileInfo(inProgress + QStringLiteral(".part")).size();
         ASSERT_GT(onDisk, 0);
